@@ -1,0 +1,29 @@
+// The engine's log: messages go to stderr and are kept so that tests can read them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Entry {
+        Level level;
+        std::string message;
+    };
+
+    static void info(std::string_view message);
+    static void warning(std::string_view message);
+    static void error(std::string_view message);
+
+    static const std::vector<Entry>& entries();
+    static bool contains(std::string_view message);
+    static size_t count(std::string_view message);
+    static void clear();
+    // Printing to stderr is on by default; tests and --dump-state runs may turn it off.
+    static void setEcho(bool on);
+
+private:
+    static void write(Level level, std::string_view message);
+};

@@ -1,0 +1,135 @@
+// The component runtime: lifecycle bookkeeping and the frame loop.
+//
+// One frame: input -> fixed steps (physics-step callbacks, contacts, trigger/collision callbacks)
+// -> frame callbacks -> routines and repeating calls -> presentation (animators, particles)
+// -> late frame -> GUI pass -> deferred destroys -> scene activation.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class Runtime {
+public:
+    static Runtime& get();
+
+    // Runs one frame of `frameSeconds` of real time.
+    void tick(float frameSeconds);
+    // Destroys every scene and object and restores clocks; for tests and a fresh start.
+    void reset();
+    bool inFrame() const { return inFrame_; }
+
+    // Object lifetime.
+    void destroy(GameObject& obj, float delay = 0.0f);
+    void destroy(Component& c, float delay = 0.0f);
+    // Builder mode: while > 0, new objects get no callbacks until the batch is activated.
+    void beginBuild() { ++building_; }
+    void endBuild() { --building_; }
+    bool building() const { return building_ > 0; }
+
+    // Lookups over active objects of loaded scenes.
+    GameObject* findWithTag(std::string_view tag) const;
+    GameObject* find(std::string_view name) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (auto& [order, list] : lists_)
+            for (Component* c : list)
+                if (c && c->alive() && c->owner_->activeInHierarchy())
+                    if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) const {
+        for (auto& [order, list] : lists_)
+            for (Component* c : list)
+                if (c && c->alive() && c->owner_->activeInHierarchy())
+                    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    // Every live object of the activated scenes, in creation order.
+    void liveObjects(std::vector<GameObject*>& out) const;
+
+    // Used by GameObject / Component.
+    void registerComponent(Component& c);
+    void unregisterComponent(Component& c);
+    void onHierarchyActiveChanged(GameObject& root) {
+        GameObject* r = &root;
+        activateRoots(&r, 1);
+    }
+    // One batch: every creation of the batch runs before any enable.
+    void activateRoots(GameObject* const* roots, size_t count);
+    void activateRoots(const std::vector<GameObject*>& roots) { activateRoots(roots.data(), roots.size()); }
+    void onComponentEnabledChanged(Component& c);
+    void startRoutine(Component& owner, Routine routine, std::string_view name);
+    void stopRoutine(Component& owner, std::string_view name);
+    void stopAllRoutines(Component& owner);
+    bool isRoutineRunning(const Component& owner, std::string_view name) const;
+    void scheduleInvoke(Component& owner, std::string_view name, void (Component::*m)(), float delay, float interval,
+                        bool repeat);
+    void cancelInvoke(Component& owner, std::string_view name);
+    bool isInvoking(const Component& owner, std::string_view name) const;
+    // Runs queued first activations now (before a step or a frame phase).
+    void runPendingStarts();
+
+    // Counters for tests and benchmarks.
+    size_t routineCount() const;
+    size_t componentCount() const;
+
+private:
+    Runtime() = default;
+    struct RoutineEntry {
+        Ref<Component> owner;
+        Routine::Handle handle;
+        char name[40] = {};
+        bool cancelled = false;
+        bool running = false;
+    };
+    struct InvokeEntry {
+        Ref<Component> owner;
+        void (Component::*method)() = nullptr;
+        char name[40] = {};
+        double nextTime = 0;
+        float interval = 0;
+        bool repeat = false;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        bool isObject;
+        double at;
+    };
+    template <class F>
+    void forEachActive(F&& f);
+    void activateTree(GameObject& root, std::vector<Component*>& created);
+    void deactivateTree(GameObject& root);
+    void queueStart(Component& c);
+    void runRoutines();
+    void runInvokes();
+    void flushDestroys();
+    void markDestroyed(GameObject& obj);
+    void compactLists();
+
+    std::map<int, std::vector<Component*>> lists_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*>* nestedStarts_ = nullptr;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<GameObject*> doomed_;
+    std::vector<GameObject*> doomedScratch_;
+    std::vector<Component*> doomedComponents_;
+    std::vector<Component*> batchScratch_;
+    double physicsAccumulator_ = 0;
+    int building_ = 0;
+    int startDepth_ = 0;
+    size_t startInsert_ = 0;
+    bool inFrame_ = false;
+    bool listsDirty_ = false;
+};
+
+// Convenience wrappers used throughout the game code.
+inline void destroy(GameObject& obj, float delay = 0.0f) { Runtime::get().destroy(obj, delay); }
+inline void destroy(Component& c, float delay = 0.0f) { Runtime::get().destroy(c, delay); }

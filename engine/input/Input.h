@@ -1,0 +1,59 @@
+// Touches, the primary mouse button, keys and the "Horizontal"/"Vertical" axes, fed by the platform.
+// Screen coordinates have their origin at the bottom left.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Left, Right, Up, Down, A, D, W, S, Escape, Space, Enter, Count };
+
+class Input {
+public:
+    static int touchCount();
+    static Touch getTouch(int index);
+    static const std::vector<Touch>& touches() { return touches_; }
+
+    // Touches double as the primary button, as phones report them.
+    static bool getMouseButton(int button);
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
+    // -1, 0 or 1: arrows and WASD.
+    static float getAxisRaw(std::string_view axis);
+    static float getAxis(std::string_view axis) { return getAxisRaw(axis); }
+
+    static bool getKey(Key k);
+    static bool getKeyDown(Key k);
+    static bool getKeyUp(Key k);
+
+    static inline bool multiTouchEnabled = true;
+
+    // Platform side: call beginFrame once per frame, then feed the frame's events.
+    static void beginFrame();
+    static void fingerDown(int fingerId, Vector2 screenPos);
+    static void fingerMove(int fingerId, Vector2 screenPos);
+    static void fingerUp(int fingerId, bool cancelled = false);
+    static void keyDown(Key k);
+    static void keyUp(Key k);
+    static void reset();
+
+private:
+    static inline std::vector<Touch> touches_ = [] { std::vector<Touch> v; v.reserve(16); return v; }();
+    static inline bool keys_[static_cast<int>(Key::Count)] = {};
+    static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
+    static inline bool keysUp_[static_cast<int>(Key::Count)] = {};
+    static inline bool buttonDown_ = false, buttonUp_ = false, button_ = false;
+    static inline Vector2 pointer_;
+};

@@ -1,0 +1,5 @@
+#include "engine/presentation/PresentationSystems.h"
+
+void updatePresentation(float, float) {}
+void beginGuiPass() {}
+void resetPresentation() {}

@@ -1,0 +1,18 @@
+// What a backend does for the main loop: events in, a picture and sound out.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Feeds this frame's input into the engine; false once the user closes the game.
+    virtual bool pumpEvents() = 0;
+    // Draws the current frame of the loaded scenes.
+    virtual void present() = 0;
+    // Writes the current frame to a PNG file; false (with a log line) when it cannot.
+    virtual bool screenshot(const std::string& path) = 0;
+    // Seconds the last frame took, as this backend measures time.
+    virtual float frameSeconds() = 0;
+};
