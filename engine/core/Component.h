@@ -40,6 +40,8 @@ public:
     virtual void onCollisionEnter(Collider&) {}
     virtual void onHandOut() {}
     virtual void onReturn() {}
+    // An animation event naming a method of this object's components.
+    virtual void onAnimationEvent(std::string_view /*method*/) {}
 
     // Timed routines: run to their first wait at once; stop with their object.
     void startRoutine(Routine routine, std::string_view name = {});

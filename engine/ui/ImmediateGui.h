@@ -1,0 +1,40 @@
+// The immediate-mode GUI pass: full-screen textures (fades) and simple buttons, in GUI space (origin top left).
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+struct GuiRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+class ImmediateGui {
+public:
+    struct Quad {
+        GuiRect rect;
+        Color color;
+        int depth = 0; // lower draws on top
+    };
+    struct ButtonDraw {
+        GuiRect rect;
+        std::string label;
+    };
+
+    static inline Color color{1, 1, 1, 1};
+    static inline int depth = 0;
+
+    // A filled rectangle in the current colour at the current depth.
+    static void drawTexture(GuiRect r, Color tint);
+    // Draws a button and returns true when it was clicked this frame.
+    static bool button(GuiRect r, const std::string& label);
+
+    static const std::vector<Quad>& quads() { return quads_; }
+    static const std::vector<ButtonDraw>& buttons() { return buttons_; }
+    static void beginPass();
+
+private:
+    static inline std::vector<Quad> quads_;
+    static inline std::vector<ButtonDraw> buttons_;
+};

@@ -1,0 +1,81 @@
+// UI widgets on a canvas: rect transforms with anchors, text, image, slider, canvas group, button.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/EventList.h"
+
+#include <string>
+
+// Root of a UI tree; lays its children out on a reference resolution scaled to the screen.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    int sortingOrder = 0;
+    // Pixel rectangle of the whole canvas on the screen (origin bottom left).
+    static void screenRect(float& x, float& y, float& w, float& h);
+};
+
+// Placement of a widget inside its parent rectangle (Unity-style anchors; units are reference pixels).
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    // Rectangle in canvas reference pixels, origin bottom left, through the parent chain.
+    void canvasRect(float& x, float& y, float& w, float& h) const;
+};
+
+class Text : public Component {
+public:
+    enum class Align { Left, Center, Right };
+    std::string text;
+    float fontSize = 48;
+    Color color{1, 1, 1, 1};
+    Align align = Align::Center;
+    bool bold = false;
+};
+
+class Image : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    std::string art;   // vector look drawn into the rectangle; empty draws a plain rectangle
+    float cornerRadius = 0;
+};
+
+class Slider : public Component {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    Color background{0.1f, 0.1f, 0.15f, 0.8f};
+    Color fill{0.3f, 0.9f, 0.5f, 1};
+
+    float value() const { return value_; }
+    void setValue(float v) { value_ = Mathf::clamp(v, minValue, maxValue); }
+    void setMaxValue(float m) {
+        maxValue = m;
+        setValue(value_);
+    }
+    float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+
+private:
+    float value_ = 0;
+};
+
+// Multiplies the alpha of everything below it.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    EventList onClick;
+    // Fired by the UI input pass when a tap lands on its rectangle.
+    void click();
+};
