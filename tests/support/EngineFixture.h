@@ -1,0 +1,49 @@
+// Test fixture: a clean runtime per test, scenes built from lambdas, frames stepped with injected input.
+#pragma once
+
+#include "engine/Engine.h"
+#include "game/core/SharedState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::get().reset();
+        restoreSharedDefaults();
+        Log::clear();
+        Log::setEcho(false);
+        Input::reset();
+        Input::multiTouchEnabled = true;
+        Random::seed(1);
+        Screen::setSize(1080, 1920);
+        Time::setTimeScale(1);
+    }
+    void TearDown() override { Runtime::get().reset(); }
+
+    // Registers a scene under a unique name and loads it now (single mode).
+    Scene& loadScene(const std::function<void(Scene&)>& build, std::string name = "") {
+        if (name.empty()) name = "TestScene" + std::to_string(++sceneCounter_);
+        SceneManager::registerScene(name, build);
+        SceneManager::loadScene(name);
+        return *SceneManager::activeScene();
+    }
+
+    // One frame of exactly 1/60 s; `input` feeds this frame's events.
+    void frame(const std::function<void()>& input = {}) {
+        Input::beginFrame();
+        if (input) input();
+        Runtime::get().tick(1.0f / 60.0f);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Frames until at least `s` seconds of real time have passed.
+    void runSeconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+private:
+    int sceneCounter_ = 0;
+};
