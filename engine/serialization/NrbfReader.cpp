@@ -24,7 +24,7 @@ struct PendingCheck {
 
 class Reader {
 public:
-    Reader(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {}
+    Reader(std::span<const std::uint8_t> bytes, const ReadOptions& options) : in_(bytes), limits_(options) {}
 
     Graph run() {
         if (in_.size() > limits_.maxInputBytes) fail("input of " + std::to_string(in_.size()) + " bytes is too large");
@@ -227,6 +227,13 @@ private:
                 k = static_cast<BinaryType>(b);
             }
             for (std::size_t i = 0; i < kinds.size(); ++i) meta.members[i].type = readAdditionalInfo(kinds[i]);
+        } else if (limits_.untypedMembers) {
+            std::vector<std::string> names;
+            for (const auto& m : meta.members) names.push_back(m.name);
+            if (auto types = limits_.untypedMembers(meta.name, names)) {
+                if (types->size() != names.size()) fail("member types of " + meta.name + " do not match its members");
+                for (std::size_t i = 0; i < names.size(); ++i) meta.members[i].type = (*types)[i];
+            }
         }
         bool system =
             type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
@@ -271,7 +278,7 @@ private:
         std::vector<Value> values(count);
         for (std::size_t i = 0; i < count;) {
             const MemberType& mt = graph_.classes[meta].members[i].type;
-            if (graph_.classes[meta].withTypes && mt.binary == BinaryType::Primitive) {
+            if (mt.binary == BinaryType::Primitive) {
                 values[i++] = readPrimitive(mt.primitive);
                 continue;
             }
@@ -331,7 +338,7 @@ private:
             if (meta.libraryId != 0 && !graph_.libraries.count(meta.libraryId))
                 fail("class " + meta.name + " names undefined library " + std::to_string(meta.libraryId));
             for (const ClassMember& m : meta.members)
-                if (m.type.binary == BinaryType::Class && !graph_.libraries.count(m.type.libraryId))
+                if (meta.withTypes && m.type.binary == BinaryType::Class && !graph_.libraries.count(m.type.libraryId))
                     fail("member " + m.name + " of " + meta.name + " names undefined library " +
                          std::to_string(m.type.libraryId));
         }
@@ -345,7 +352,6 @@ private:
         for (const auto& [id, o] : graph_.objects) {
             if (o.kind != Object::Kind::Class) continue;
             const ClassMeta& meta = graph_.classes[o.meta];
-            if (!meta.withTypes) continue;
             for (std::size_t i = 0; i < o.values.size(); ++i) checkKind(meta, meta.members[i], o.values[i]);
         }
         checkShape();
@@ -410,7 +416,7 @@ private:
     }
 
     std::span<const std::uint8_t> in_;
-    ReadLimits limits_;
+    const ReadOptions& limits_;
     std::size_t pos_ = 0;
     std::size_t totalValues_ = 0;
     Graph graph_;
@@ -420,10 +426,10 @@ private:
 
 } // namespace
 
-ReadResult readGraph(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
+ReadResult readGraph(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
     ReadResult result;
     try {
-        result.graph = Reader(bytes, limits).run();
+        result.graph = Reader(bytes, options).run();
     } catch (const Failure& f) {
         result.graph = Graph{};
         result.error = ReadError{f.offset, f.message};

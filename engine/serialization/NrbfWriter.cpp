@@ -147,7 +147,8 @@ private:
 
     void writeValue(const ClassMeta& meta, const ClassMember& m, const Value& v) {
         auto mismatch = [&] { return Failure{"member " + m.name + " of " + meta.name + " holds a value of the wrong kind"}; };
-        if (meta.withTypes && m.type.binary == BinaryType::Primitive) {
+        // Primitives go bare where the member's type is known, as the formatter does even without member types.
+        if (m.type.binary == BinaryType::Primitive) {
             if (v.kind != Value::Kind::Primitive || v.primitive != m.type.primitive) throw mismatch();
             primitive(v);
             return;
@@ -155,7 +156,7 @@ private:
         switch (v.kind) {
         case Value::Kind::Null: byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); return;
         case Value::Kind::Primitive:
-            if (meta.withTypes && m.type.binary != BinaryType::Object) throw mismatch();
+            if (m.type.binary != BinaryType::Object) throw mismatch();
             byte(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
             byte(static_cast<std::uint8_t>(v.primitive));
             primitive(v);
@@ -165,7 +166,7 @@ private:
         const Object* target = graph_.find(v.ref);
         if (!target) throw Failure{"member " + m.name + " of " + meta.name + " refers to a missing object"};
         bool isString = target->kind == Object::Kind::String;
-        if (meta.withTypes) {
+        {
             bool fits = m.type.binary == BinaryType::Object ||
                         (isString ? m.type.binary == BinaryType::String
                                   : m.type.binary == BinaryType::Class || m.type.binary == BinaryType::SystemClass);

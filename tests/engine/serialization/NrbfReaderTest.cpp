@@ -115,7 +115,7 @@ TEST(NrbfReader, AcceptsCyclesOnlyWhenAllowed) {
     ReadResult strict = readGraph(s.bytes);
     ASSERT_FALSE(strict);
     EXPECT_NE(strict.error->message.find("cycle"), std::string::npos);
-    ReadLimits lenient;
+    ReadOptions lenient;
     lenient.allowCycles = true;
     EXPECT_TRUE(readGraph(s.bytes, lenient));
 }
@@ -244,7 +244,7 @@ TEST(NrbfReader, BoundsMemoryAgainstNullRunAmplification) {
     ASSERT_FALSE(r);
     EXPECT_NE(r.error->message.find("too many member values"), std::string::npos);
 
-    ReadLimits small;
+    ReadOptions small;
     small.maxInputBytes = 100;
     EXPECT_FALSE(readGraph(s.bytes, small));
 }
@@ -283,4 +283,35 @@ TEST(NrbfReader, CorruptedStreamsFailCleanlyOrStayConsistent) {
         }
     }
     EXPECT_GT(accepted, 0); // value bytes can change without breaking the structure
+}
+
+// Without member types in the record the formatter writes primitives bare; only the class's own declaration,
+// supplied by the caller, tells how to read them.
+TEST(NrbfReader, ReadsBarePrimitivesOfUntypedClassesThroughAResolver) {
+    Stream s;
+    s.header().library(2).rec(RecordType::ClassWithMembers).i32(1).str("Score").i32(3).str("points").str("name")
+        .str("done").i32(2);
+    s.i32(4000).string(3, "DOG").u8(1).end();
+
+    ReadOptions options;
+    options.untypedMembers = [](const std::string& cls, const std::vector<std::string>& names)
+        -> std::optional<std::vector<MemberType>> {
+        if (cls != "Score") return std::nullopt;
+        std::vector<MemberType> types;
+        for (const auto& n : names)
+            types.push_back(n == "points" ? MemberType::primitiveOf(PrimitiveType::Int32)
+                            : n == "done" ? MemberType::primitiveOf(PrimitiveType::Boolean)
+                                          : MemberType::string());
+        return types;
+    };
+    ReadResult r = readGraph(s.bytes, options);
+    ASSERT_TRUE(r) << r.error->describe();
+    const Object& root = *r.graph.find(1);
+    EXPECT_EQ(r.graph.member(root, "points")->asInt32(), 4000);
+    EXPECT_EQ(memberText(r.graph, root, "name"), "DOG");
+    EXPECT_EQ(r.graph.member(root, "done")->asBool(), true);
+    // Written back, the record keeps its untyped form and bare values.
+    EXPECT_EQ(writeGraph(r.graph).bytes, s.bytes);
+
+    EXPECT_FALSE(readGraph(s.bytes)); // bare bytes are no record
 }
