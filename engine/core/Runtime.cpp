@@ -157,7 +157,11 @@ void Runtime::queueStart(Component& c) {
 }
 
 void Runtime::runPendingStarts() {
-    if (startDepth_ > 0 || pendingStarts_.empty()) return;
+    if (startDepth_ > 0) return;
+    for (size_t i = 0; i < pendingActivations_.size(); ++i)
+        if (GameObject* g = pendingActivations_[i].get()) onHierarchyActiveChanged(*g);
+    pendingActivations_.clear();
+    if (pendingStarts_.empty()) return;
     ++startDepth_;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
@@ -544,6 +548,7 @@ void Runtime::reset() {
     invokes_.clear();
     delayed_.clear();
     pendingStarts_.clear();
+    pendingActivations_.clear();
     physicsAccumulator_ = 0;
     compactLists();
     PhysicsWorld::get().clear();

@@ -25,10 +25,8 @@ public:
     // Object lifetime.
     void destroy(GameObject& obj, float delay = 0.0f);
     void destroy(Component& c, float delay = 0.0f);
-    // Builder mode: while > 0, new objects get no callbacks until the batch is activated.
-    void beginBuild() { ++building_; }
-    void endBuild() { --building_; }
-    bool building() const { return building_ > 0; }
+    // Objects made at run time in a live scene become active before the next step or frame phase.
+    void queueActivation(GameObject& obj) { pendingActivations_.push_back(Ref<GameObject>(&obj)); }
 
     // Lookups over active objects of loaded scenes.
     GameObject* findWithTag(std::string_view tag) const;
@@ -123,7 +121,7 @@ private:
     std::vector<Component*> doomedComponents_;
     std::vector<Component*> batchScratch_;
     double physicsAccumulator_ = 0;
-    int building_ = 0;
+    std::vector<Ref<GameObject>> pendingActivations_;
     int startDepth_ = 0;
     size_t startInsert_ = 0;
     bool inFrame_ = false;

@@ -53,6 +53,7 @@ Scene::~Scene() = default;
 GameObject& Scene::create(std::string name) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), this));
     GameObject& g = *objects_.back();
+    if (activated_) Runtime::get().queueActivation(g);
     return g;
 }
 

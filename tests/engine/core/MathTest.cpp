@@ -1,0 +1,92 @@
+// Euler convention and read-back, interpolation helpers, exact stepping and float comparison.
+#include "engine/core/Math.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void expectVec(Vector3 a, Vector3 b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+} // namespace
+
+TEST(Euler, AxesFollowRollPitchYaw) {
+    // Yaw 90 faces +x; pitch 90 looks down with screen-up along +z.
+    expectVec(Quaternion::euler(0, 90, 0) * Vector3::forward(), {1, 0, 0});
+    expectVec(Quaternion::euler(90, 0, 0) * Vector3::forward(), {0, -1, 0});
+    expectVec(Quaternion::euler(90, 0, 0) * Vector3::up(), {0, 0, 1});
+    expectVec(Quaternion::euler(0, 0, 90) * Vector3::right(), {0, 1, 0});
+}
+
+TEST(Euler, ReadBackIsCanonical) {
+    struct Case {
+        Vector3 set, read;
+    } cases[] = {
+        {{0, 180, 0}, {0, 180, 0}},
+        {{0, 180, 65}, {0, 180, 65}},
+        {{0, 180, -65}, {0, 180, 295}},
+        {{0, -90, 0}, {0, 270, 0}},
+        {{180, 90, 90}, {0, 270, 270}},
+        {{270, 0, 0}, {270, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set.x << "," << c.set.y << "," << c.set.z);
+        expectVec(Quaternion::euler(c.set).eulerAngles(), c.read, 2e-3f);
+    }
+}
+
+TEST(Interpolation, ClampedAndShortestWay) {
+    EXPECT_FLOAT_EQ(Mathf::lerp(0, 10, 2), 10);
+    EXPECT_FLOAT_EQ(Mathf::lerp(0, 10, -1), 0);
+    EXPECT_FLOAT_EQ(Mathf::lerpAngle(350, 10, 0.5f), 360);
+    EXPECT_FLOAT_EQ(Mathf::lerpAngle(10, 350, 0.5f), 0);
+    EXPECT_FLOAT_EQ(Mathf::lerpAngle(0, 270, 1), -90);
+    EXPECT_FLOAT_EQ(Mathf::repeat(-0.25f, 1), 0.75f);
+    EXPECT_FLOAT_EQ(Mathf::repeat(3.5f, 1), 0.5f);
+}
+
+TEST(Stepping, MoveTowardsLandsExactlyOnTarget) {
+    Vector3 target{10.1f, 5, -3.3f};
+    Vector3 p{0, 5, 0};
+    int steps = 0;
+    while (!(p == target) && steps < 1000) {
+        p = Vector3::moveTowards(p, target, 0.37f);
+        ++steps;
+    }
+    EXPECT_EQ(p, target);
+    EXPECT_LT(steps, 1000);
+    EXPECT_EQ(Mathf::moveTowards(0.95f, 1.0f, 0.1f), 1.0f);
+}
+
+TEST(Rounding, HalvesGoToEven) {
+    EXPECT_EQ(Mathf::roundToInt(0.5f), 0);
+    EXPECT_EQ(Mathf::roundToInt(1.5f), 2);
+    EXPECT_EQ(Mathf::roundToInt(2.5f), 2);
+    EXPECT_EQ(Mathf::roundToInt(-1.5f), -2);
+}
+
+TEST(Approximately, RelativeTolerance) {
+    EXPECT_TRUE(Mathf::approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(Mathf::approximately(1.0f, 1.001f));
+    EXPECT_TRUE(Mathf::approximately(0.0f, 0.0f));
+    EXPECT_FALSE(Mathf::approximately(0.0f, 1e-30f * 1e-10f + 1e-38f));
+}
+
+TEST(Rotation, LookRotationAndSlerp) {
+    Quaternion q = Quaternion::lookRotation({1, 0, 0});
+    expectVec(q * Vector3::forward(), {1, 0, 0});
+    Quaternion half = Quaternion::slerp(Quaternion::identity(), Quaternion::euler(0, 90, 0), 0.5f);
+    expectVec(half.eulerAngles(), {0, 45, 0});
+}
+
+TEST(ColorHsv, RoundTrip) {
+    Color c{0.2f, 0.6f, 0.9f, 1};
+    float h, s, v;
+    Color::toHSV(c, h, s, v);
+    Color back = Color::fromHSV(h, s, v);
+    EXPECT_NEAR(back.r, c.r, 1e-4f);
+    EXPECT_NEAR(back.g, c.g, 1e-4f);
+    EXPECT_NEAR(back.b, c.b, 1e-4f);
+}
