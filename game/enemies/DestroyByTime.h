@@ -1,0 +1,19 @@
+// Ends an effect or projectile after a fixed time, following the owner it is attached to.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class DestroyByTime : public Component {
+public:
+    float lifetime = 0;
+    float originalLifeTime = 0;
+
+    void onStart() override;
+    void onHandOut() override;
+    void onReturn() override;
+    void onFrame() override;
+
+    // Life components call this at hand-out and return: every DestroyByTime on `owner` or below is detached
+    // and expires on its next frame, so attached effects never ride into the pool with their owner.
+    static void releaseAttachedEffects(GameObject& owner);
+};

@@ -1,0 +1,52 @@
+// Health of a destructible enemy: hit effect and damage tint, destruction with score, drops and removal.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Template.h"
+
+#include <vector>
+
+struct Material;
+class Renderer;
+
+class EnemyLifeController : public Component {
+public:
+    float enemyHealth = 1;
+    float originalEnemyHealth = 0;
+    bool especialEnemyFP = false;
+    const Template* destructionVFX = nullptr;
+    const Template* hitEffect = nullptr;
+    Ref<GameObject> hitEffectPosition;
+    int puntosPorDestruir = 0;
+    // Material instances of the first renderer below the enemy; refreshed at every activation.
+    std::vector<Material*> materials;
+    std::vector<Color> originalColors;
+    bool objectConTexturaEspecial = false;
+    float valorCambioText = 1;
+    float velocidadDanyo = 3;
+    float multiplicadorAparicion = 1;
+    bool pickUpDropeado = false;
+    bool noLuckThisTime = false;
+
+    void onStart() override;
+    void onHandOut() override;
+    void onReturn() override;
+    void onFrame() override;
+
+    void GetDamage(float damage, bool golpeadoPorDisparo);
+    void Destruction(bool golpeadoPorDisparo);
+    void PickUpDropper();
+    void cambiaColorNaveDanyada();
+    void cambiaColorTEXTURANaveDanyada();
+
+private:
+    void preparaEnemigo();
+    void restauraColores();
+    void muestraHitEffect();
+    void iniciaTinte();
+    bool materialesVivos() const;
+    bool sueltaPickUp(size_t slot, int indice);
+
+    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
+};
