@@ -1,0 +1,122 @@
+#include "game/persistence/SaveScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/presentation/Animator.h"
+#include "engine/time/Time.h"
+#include "game/core/GameController.h"
+#include "game/persistence/JSONController.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// A fresh indicator run after every write.
+constexpr float kIndicatorSeconds = 2.0f;
+
+// An unreadable save is set aside before anything can overwrite it, so a damaged file is never lost outright.
+void keepUnreadable(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, path + ".unreadable", std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) Log::warning("The unreadable save file was kept as " + path + ".unreadable");
+}
+
+// The stage controller owns the refill rules, by checkpoint. Until its refill lands in this tree the call
+// compiles to nothing; see the persistence issue.
+template <class Controller>
+void refillAllies(Controller& controller) {
+    if constexpr (requires { controller.controlaReseteoVidaAliados(); }) controller.controlaReseteoVidaAliados();
+}
+
+} // namespace
+
+void SaveScript::onCreate() {
+    gameData = getComponent<JSONController>();
+    savePath = SaveFile::defaultPath();
+    duracionAnimadorVisualCheckpoint = 0;
+}
+
+void SaveScript::onFrame() {
+    jugadorMuertoGuardaPartida();
+
+    if (animadorVisualCheckpoint) {
+        if (duracionAnimadorVisualCheckpoint >= 0) {
+            duracionAnimadorVisualCheckpoint -= Time::deltaTime();
+            animadorVisualCheckpoint->setBool("CheckpointActivado", true);
+        } else {
+            animadorVisualCheckpoint->setBool("CheckpointActivado", false);
+        }
+    }
+}
+
+void SaveScript::jugadorMuertoGuardaPartida() {
+    if (!GameController::muerteJugador || jugadorMuertoGuardarPartida) return;
+    if (GameController::vidasActualesJugador <= 0) {
+        ClearSavedData();
+    } else {
+        if (scriptGameController) refillAllies(*scriptGameController);
+        SaveData();
+    }
+    jugadorMuertoGuardarPartida = true;
+}
+
+SaveResult SaveScript::SaveData() {
+    duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
+    if (SaveResult r = SaveFile::write(savePath, SaveFile::captureSavedGame()); !r) {
+        Log::error("The game could not be saved: " + *r.error);
+        return r;
+    }
+    Log::info("Datos Guardados");
+    return {};
+}
+
+SaveResult SaveScript::writeCleared(const ApplicationData& settings) {
+    duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
+    if (SaveResult r = SaveFile::write(savePath, SaveFile::cleared(settings)); !r) {
+        Log::error("The saved game could not be cleared: " + *r.error);
+        return r;
+    }
+    Log::info("Partida Guardada eliminada");
+    return {};
+}
+
+SaveResult SaveScript::ClearSavedData() { return writeCleared(SaveFile::captureSavedGame()); }
+
+SaveResult SaveScript::LoadData() {
+    SaveFile::ReadOutcome file = SaveFile::read(savePath);
+    if (!file.exists) {
+        detectadaPartidaGuardada = false;
+        detectaDatosDeJuego = false;
+        Log::warning("No Existen Datos del juego");
+        return {};
+    }
+    if (file.error) {
+        detectadaPartidaGuardada = false;
+        detectaDatosDeJuego = false;
+        Log::error("The save file could not be loaded: " + *file.error);
+        keepUnreadable(savePath);
+        return SaveResult::failure(*file.error);
+    }
+
+    if (SaveFile::holdsSavedGame(file.data)) {
+        SaveFile::restoreSettings(file.data);
+        SaveFile::restoreSavedGame(file.data);
+        detectadaPartidaGuardada = true;
+        Log::info("Partida Guardada Cargada");
+    } else {
+        // The rewrite goes first, carrying the file's settings, so that a failed write leaves every shared value
+        // as it was; on success the settings are restored as usual.
+        if (SaveResult r = writeCleared(file.data); !r) {
+            detectadaPartidaGuardada = false;
+            detectaDatosDeJuego = false;
+            return r;
+        }
+        SaveFile::restoreSettings(file.data);
+        detectadaPartidaGuardada = false;
+        Log::warning("No existe partida guardada");
+    }
+    detectaDatosDeJuego = true;
+    Log::info("Datas Cargados");
+    return {};
+}

@@ -1,0 +1,42 @@
+// Writes, reads and clears the save file from the shared game state; saves by itself at the player's death.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/persistence/SaveFile.h"
+
+#include <string>
+
+class Animator;
+class GameController;
+class JSONController;
+
+class SaveScript : public Component {
+public:
+    Ref<JSONController> gameData;
+
+private:
+    std::string savePath;
+
+public:
+    bool detectadaPartidaGuardada = false;
+    bool detectaDatosDeJuego = false;
+    Ref<Animator> animadorVisualCheckpoint;
+    float duracionAnimadorVisualCheckpoint = 0;
+    bool jugadorMuertoGuardarPartida = false;
+    Ref<GameController> scriptGameController;
+
+    void onCreate() override;
+    void onFrame() override;
+
+    // Each passes an error back to its caller; a failed LoadData() changes no shared value.
+    SaveResult SaveData();
+    SaveResult ClearSavedData();
+    SaveResult LoadData();
+
+    // Once per scene: clear at the last death, else refill the allies and save.
+    void jugadorMuertoGuardaPartida();
+    const std::string& getSavePath() const { return savePath; }
+
+private:
+    SaveResult writeCleared(const ApplicationData& settings);
+};
