@@ -1,0 +1,13 @@
+// What every shot does when it appears and when it bursts: a flash, an explosion, back to its pool.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Template.h"
+
+namespace ShotBurst {
+// The muzzle flash at the shot's position with the flash template's own rotation, unparented.
+// Without a pool only `primeraActivacion` places one (a copy).
+void fogonazo(GameObject& shot, const Template* muzzleFire, bool primeraActivacion);
+// The explosion at the shot's pose, then the shot leaves play.
+void revienta(GameObject& shot, const Template* explosion);
+} // namespace ShotBurst

@@ -1,0 +1,44 @@
+// The portrait ship's health: damage with a red flash, invulnerable wobble after a hit, healing and death.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Template.h"
+
+#include <vector>
+
+struct Material;
+class Renderer;
+
+class PlayerLifeController : public Component {
+public:
+    float MAXPlayerHealth = 5;
+    float PlayerHealth = 5;
+    const Template* destructionVFX = nullptr;
+    const Template* hitEffectVFX = nullptr;
+    const Template* powerUpEffectVFX = nullptr;
+    float tempInvencible = 0.4f;
+    float originalTempInvencible = 0.4f;
+    bool invencible = false;
+    // Material instances of the first renderer on the ship; refreshed at every activation.
+    std::vector<Material*> materials;
+    std::vector<Color> originalColors;
+    float velocidadDanyo = 3;
+
+    void onStart() override;
+    void onHandOut() override;
+    void onReturn() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+    void GetDamage(float damage);
+    void HealthShip(float health);
+    void MainPlayerDestruction();
+
+private:
+    void registraColores();
+    bool materialesVivos() const;
+    void anotaMuerte(bool devueltaAlPool);
+
+    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
+};
