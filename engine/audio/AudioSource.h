@@ -5,6 +5,8 @@
 
 #include <string>
 
+// A source keeps its own play position; the platform mixes what `audible()` sources ask for.
+// While the listener pause holds, a playing source still reports playing but its time stands still.
 class AudioSource : public Component {
 public:
     std::string clip;         // name in the AudioLibrary
@@ -13,12 +15,20 @@ public:
     bool playOnEnable = false;
     bool ignoreListenerPause = false;
 
+    // Starts the clip from its beginning, also when it was already playing.
     void play();
     void stop();
+    // Holds the position; play() starts over, unPause() carries on.
     void pause();
+    void unPause();
+    // False once a one-shot ends or the clip is swapped for another one.
     bool isPlaying() const;
     float time() const { return position_; }
     void setVolume(float v);
+    // Playing and not held by the listener pause or its own pause: what the platform should hear.
+    bool audible() const;
+    // Length in seconds of the current clip (1 s for a clip the library does not know).
+    float clipLength() const;
 
     // Advanced by the engine each frame: a one-shot ends after its clip's length.
     void advance(float unscaledDt);
@@ -30,8 +40,11 @@ public:
 
 private:
     bool playing_ = false;
+    bool paused_ = false;
     float position_ = 0;
     long long serial_ = 0;
+    std::string playedClip_; // the clip that play() started
+    bool warnedInactive_ = false;
 };
 
 class AudioListener : public Component {
@@ -49,4 +62,9 @@ class AudioLibrary {
 public:
     static void add(AudioClipInfo clip);
     static const AudioClipInfo* find(const std::string& name);
+    // Length of a clip; an unknown clip lasts 1 s and is reported once.
+    static float lengthOf(const std::string& name);
+    static void clear();
+    // Forgets which unknown clips were already reported.
+    static void resetWarnings();
 };

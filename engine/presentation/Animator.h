@@ -1,4 +1,8 @@
 // State machines driven by named parameters; states carry tags, lengths and property tweens.
+//
+// Each frame the engine advances the state time (scaled frame time times both speeds), fires the animation
+// events passed, takes at most one transition (any-state transitions first) and applies the current state's
+// tracks. A disabled animator is frozen; enabling it again starts over with default parameters.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,6 +30,7 @@ struct AnimatorTransition {
     std::string to;                          // destination state name
     std::vector<AnimatorCondition> conditions; // all must hold
     float exitTime = -1;                     // normalised time the state must reach first; < 0 for none
+    bool canTransitionToSelf = false;        // any-state transitions only: may restart the current state
 };
 
 // One tweened property of the animated object or of a descendant.
@@ -37,7 +42,7 @@ struct AnimationTrack {
         float time = 0; // seconds into the state
         Vector3 value;  // scalars use x; colours use x,y,z as rgb and the alpha track for alpha
     };
-    std::vector<Key> keys;
+    std::vector<Key> keys; // in time order; before the first key holds the first, after the last the last
 };
 
 struct AnimationEvent {
@@ -96,17 +101,26 @@ public:
 
     // Reactivation starts over from the default state with default parameters.
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void resetToDefaults();
+    void ensureController();
     void enterState(int index);
     void applyTracks();
+    void fireEvents(float from, float to, bool fromEntry);
+    bool tryTransitions();
+    bool transitionAllowed(const AnimatorTransition& t) const;
+    void take(const AnimatorTransition& t, int to);
     int findState(std::string_view name) const;
     int findParam(std::string_view name) const;
+    int paramForWrite(std::string_view name);
     bool conditionsHold(const AnimatorTransition& t) const;
 
     std::vector<float> values_; // parameter values, by controller index
     int state_ = -1;
     float stateTime_ = 0; // seconds in the current state
-    bool initialised_ = false;
+    const AnimatorController* builtFor_ = nullptr; // the controller values_ and state_ belong to
+    bool justEntered_ = false; // events at the state's very start still fire on the first advance
+    bool warnedPath_ = false;
 };

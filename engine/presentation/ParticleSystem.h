@@ -34,7 +34,7 @@ public:
     float spreadDegrees = 15;     // half-angle of the emission cone in the x-z plane
     float shapeRadius = 0.05f;    // emission disc radius
     float drag = 0;               // velocity loss per second (fraction)
-    bool worldSpace = true;       // particles stay where they were emitted
+    bool worldSpace = true;       // particles stay where they were emitted; else positions are local to the object
     bool additive = true;         // glows: drawn with additive blending
     // Playback.
     bool looping = true;
@@ -43,7 +43,9 @@ public:
     int burstCount = 0;           // particles emitted at once on play
     int maxParticles = 128;
 
+    // Starts emitting from the beginning (with the burst); a system already playing carries on.
     void play();
+    // Stops emitting; live particles fade out unless cleared.
     void stop(bool clearParticles = false);
     void clear();
     void emit(int count);
@@ -60,6 +62,8 @@ public:
     void onDisable() override;
 
 private:
+    void spawn();
+
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     float emitCarry_ = 0;

@@ -24,9 +24,12 @@ public:
     void clear() { points_.clear(); }
     const std::vector<Point>& points() const { return points_; }
     // Advanced by the engine each frame: ages points and adds the current position.
+    // Points are in world space, oldest first; the platform draws on to the object's current position.
     void simulate(float dt);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     std::vector<Point> points_;

@@ -8,12 +8,18 @@
 #include <string>
 
 // Root of a UI tree; lays its children out on a reference resolution scaled to the screen.
+// The reference rectangle is fitted inside the screen and the canvas grows along the spare axis, so it always
+// covers the whole screen and widgets anchored to an edge stay on that edge.
 class Canvas : public Component {
 public:
     Vector2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
     // Pixel rectangle of the whole canvas on the screen (origin bottom left).
     static void screenRect(float& x, float& y, float& w, float& h);
+    // Screen pixels per reference pixel.
+    float scaleFactor() const;
+    // Size of the canvas in reference pixels.
+    Vector2 size() const;
 };
 
 // Placement of a widget inside its parent rectangle (Unity-style anchors; units are reference pixels).
@@ -27,6 +33,8 @@ public:
 
     // Rectangle in canvas reference pixels, origin bottom left, through the parent chain.
     void canvasRect(float& x, float& y, float& w, float& h) const;
+    // The same rectangle in screen pixels.
+    void screenRect(float& x, float& y, float& w, float& h) const;
 };
 
 class Text : public Component {
@@ -59,6 +67,10 @@ public:
         maxValue = m;
         setValue(value_);
     }
+    void setMinValue(float m) {
+        minValue = m;
+        setValue(value_);
+    }
     float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
 
 private:
@@ -76,6 +88,11 @@ class Button : public Component {
 public:
     bool interactable = true;
     EventList onClick;
-    // Fired by the UI input pass when a tap lands on its rectangle.
+    // Fired by the UI input pass when a tap lands on its rectangle; does nothing while not interactable.
     void click();
+    // Whether a screen point (origin bottom left) lies on the button's rectangle.
+    bool containsScreenPoint(Vector2 p) const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
