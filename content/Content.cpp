@@ -1,3 +1,11 @@
 #include "content/Content.h"
 
-void registerContent() {}
+#include "content/art/HudArt.h"
+#include "content/art/PlayerArt.h"
+#include "content/scenes/Stage1Scene.h"
+
+void registerContent() {
+    registerPlayerArt();
+    registerHudArt();
+    registerStage1Scene();
+}

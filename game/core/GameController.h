@@ -2,9 +2,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/core/SharedValue.h"
 
+#include <vector>
+
+class Animator;
+class DialogController;
 class Slider;
+class Text;
 
 #define QEL_SHARED_GameController(X)                                                                                   \
     X(GameController, int, vidasActualesJugador, 3)                                                                    \
@@ -33,4 +39,65 @@ class Slider;
 class GameController : public Component {
 public:
     QEL_SHARED_GameController(QEL_DECLARE_SHARED)
+
+    GameController();
+
+    int puntuacionVida1 = 0;
+    int puntuacionVida2 = 0;
+    int puntuacionVida3 = 0;
+    float muestraEnergiaMainPlayer = 0;
+    float muestraContadorTiempoFase = 0;
+    Ref<GameObject> OLDcanvasGameOver;
+    Ref<Text> OLDpuntuacionFinal;
+    Ref<Text> textoVidasRestantesJugador;
+    std::vector<Ref<DialogController>> scriptsDialogoMuerte;
+    int numdialogoAleatorioMuerte = 0;
+    const Template* templateplayer = nullptr;
+    Vector3 spawnPlayer;
+    float playerPositionY = 5;
+    bool iniciaDentroPantalla = false;
+    Ref<Slider> MainPlayerSlider;
+    Ref<Slider> MUESTRAPortraitFinalBossSlider;
+    Ref<GameObject> muestraInstanciaMainPlayer;
+    TemplateList muestrapickUpsDisponibles;
+    int numeroMaximoPickUpEnPantalla = 2;
+    GameObjectRefs muestraDroppedPickups;
+    Ref<Text> marcadorPuntuacion;
+    bool isResultsScreenScene = false;
+    bool modoPortrait = true;
+    bool modoLandscape = false;
+    bool bloquearMenuPausa = false;
+    Ref<Animator> animGetLife;
+    float contGetLife = 1;
+    float originalcontGetLife = 1;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+    // Operations for other components and scene events.
+    static void reseteaContadorDialogo();
+    void restartLevel();
+    void controlaReseteoVidaAliados();
+    void habilitarDisparoJugador();
+    void deshabilitarDisparoJugador();
+    void cambiarContadorJuego(float contadorNuevo);
+    void activaRetiradaNave();
+    void activaAnimadorVida(Ref<Animator> animadorVidas);
+    void desactivaAnimadorVida(Ref<Animator> animadorVidas);
+
+    // Steps of creation, first activation and each frame.
+    void controlaVidasPorPuntuacionSegunDif();
+    GameObject* SpawnMainPlayer();
+    void actualizarPuntuacion();
+    void vidasPorPuntuacion();
+    void liberaHuecosPickups();
+    void aumentaLiveMethodAnimation();
+    void controlaMenuPausa();
+    void NewGameOverMethod();
+    void OLDGameOverMethod();
+
+private:
+    void muestraVidas();
+    bool warnedModes_ = false;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "game/core/SharedValue.h"
 
+#include <vector>
+
 class DialogController;
 
 #define QEL_SHARED_MasterDialogController(X)                                                                           \
@@ -15,4 +17,11 @@ class DialogController;
 class MasterDialogController : public Component {
 public:
     QEL_SHARED_MasterDialogController(QEL_DECLARE_SHARED)
+
+    std::vector<Ref<DialogController>> dialogosFase;
+    bool HistoriaPrologueFase1 = false;
+    float Fase1TiempocheckPoint1 = 79;
+    bool checkpoint1Activado = false;
+    float Fase1TiempocheckPoint2 = 197;
+    bool checkpoint2Activado = false;
 };

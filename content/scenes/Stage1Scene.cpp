@@ -1,0 +1,181 @@
+// Inventory of the first stage: camera, pools, the stage core object, the HUD and the game-over panel.
+#include "content/scenes/Stage1Scene.h"
+
+#include "content/art/HudArt.h"
+#include "content/templates/PlayerTemplates.h"
+#include "content/texts/Stage1Texts.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/CameraShake.h"
+#include "game/core/ControlaLimiteJuego.h"
+#include "game/core/GameController.h"
+#include "game/story/MasterDialogController.h"
+
+#include <string>
+
+namespace {
+struct Hud {
+    Ref<Text> score;
+    Ref<Text> lives;
+    Ref<Slider> health;
+};
+struct GameOverPanel {
+    Ref<GameObject> panel;
+    Ref<Text> finalScore;
+};
+
+RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+    auto& rt = g.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+// Orthographic, looking straight down from y 20 with screen-up along +z: the play area is x +-5.625, z +-9.5.
+void buildMainCamera(Scene& scene) {
+    GameObject& cam = scene.create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().setPosition({0, 20, 0});
+    cam.transform().setEulerAngles({90, 0, 0});
+    auto& c = cam.addComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 10;
+    c.backgroundColor = {0.012f, 0.014f, 0.045f, 1};
+    cam.addComponent<ControlaLimiteJuego>();
+    auto& rumble = cam.addComponent<AudioSource>();
+    rumble.clip = "rumble";
+    rumble.loop = true;
+    auto& shake = cam.addComponent<CameraShake>();
+    shake.axisShakeMin = {-0.15f, 0, -0.15f};
+    shake.axisShakeMax = {0.15f, 0, 0.15f};
+    shake.timeOfShake = 1.5f;
+}
+
+Hud buildHud(Scene& scene) {
+    GameObject& canvas = scene.create("HUDCanvas");
+    canvas.addComponent<Canvas>();
+    Hud hud;
+
+    GameObject& score = canvas.createChild("ScoreText");
+    place(score, {0, 1}, {0, 1}, {40, -36}, {560, 80});
+    auto& scoreText = score.addComponent<Text>();
+    scoreText.text = "0";
+    scoreText.fontSize = 60;
+    scoreText.bold = true;
+    scoreText.align = Text::Align::Left;
+    scoreText.color = {0.95f, 0.97f, 1.0f, 1};
+    hud.score = &scoreText;
+
+    GameObject& bar = canvas.createChild("HealthBar");
+    place(bar, {0, 1}, {0, 1}, {44, -124}, {380, 26});
+    auto& slider = bar.addComponent<Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 6;
+    slider.background = {0.08f, 0.10f, 0.18f, 0.85f};
+    slider.fill = {0.30f, 0.90f, 0.55f, 1};
+    hud.health = &slider;
+
+    GameObject& lives = canvas.createChild("LivesText");
+    place(lives, {1, 1}, {1, 1}, {-40, -36}, {200, 80});
+    auto& livesText = lives.addComponent<Text>();
+    livesText.text = "x 3";
+    livesText.fontSize = 60;
+    livesText.bold = true;
+    livesText.align = Text::Align::Right;
+    livesText.color = {0.95f, 0.97f, 1.0f, 1};
+    hud.lives = &livesText;
+
+    GameObject& icon = canvas.createChild("LivesShipIcon");
+    place(icon, {1, 1}, {1, 1}, {-196, -38}, {76, 76});
+    auto& iconImage = icon.addComponent<Image>();
+    iconImage.art = kHudShipIconArt;
+    return hud;
+}
+
+// The plain panel shown at a death while no death dialog is wired.
+GameOverPanel buildGameOverPanel(Scene& scene) {
+    GameObject& root = scene.create("OLDcanvasGameOver");
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = 10;
+
+    GameObject& backdrop = root.createChild("Backdrop");
+    auto& rt = backdrop.addComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    backdrop.addComponent<Image>().color = {0.0f, 0.0f, 0.03f, 0.72f};
+
+    GameObject& title = root.createChild("Title");
+    place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {1000, 140});
+    auto& titleText = title.addComponent<Text>();
+    titleText.text = stage1Text("gameover.title");
+    titleText.fontSize = 110;
+    titleText.bold = true;
+    titleText.color = {1.0f, 0.45f, 0.25f, 1};
+
+    GameObject& hint = root.createChild("Hint");
+    place(hint, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1000, 70});
+    auto& hintText = hint.addComponent<Text>();
+    hintText.text = stage1Text("gameover.hint");
+    hintText.fontSize = 48;
+    hintText.color = {0.8f, 0.85f, 0.95f, 1};
+
+    GameObject& finalScore = root.createChild("OLDpuntuacionFinal");
+    place(finalScore, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {1000, 90});
+    auto& finalText = finalScore.addComponent<Text>();
+    finalText.text = "Final Score: 0";
+    finalText.fontSize = 64;
+    finalText.color = {0.95f, 0.97f, 1.0f, 1};
+
+    root.setActive(false);
+    return {&root, &finalText};
+}
+
+void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver) {
+    GameObject& core = scene.create("GameController");
+    auto& gc = core.addComponent<GameController>();
+    gc.templateplayer = &PlayerShipP;
+    gc.spawnPlayer = {0, 5, 0};
+    gc.playerPositionY = 5;
+    gc.iniciaDentroPantalla = false;
+    gc.modoPortrait = true;
+    gc.modoLandscape = false;
+    gc.marcadorPuntuacion = hud.score;
+    gc.textoVidasRestantesJugador = hud.lives;
+    gc.MainPlayerSlider = hud.health;
+    gc.OLDcanvasGameOver = gameOver.panel;
+    gc.OLDpuntuacionFinal = gameOver.finalScore;
+    gc.contGetLife = 1;
+    gc.numeroMaximoPickUpEnPantalla = 2;
+    gc.isResultsScreenScene = false;
+    // Three death dialogs are picked from at random; they stay empty until the dialogs are written,
+    // so a death shows the plain game-over panel.
+    gc.scriptsDialogoMuerte.assign(3, Ref<DialogController>());
+
+    auto& music = core.addComponent<AudioSource>();
+    music.clip = "music_stage1";
+    music.loop = true;
+    music.playOnEnable = true;
+
+    auto& script = core.addComponent<MasterDialogController>();
+    script.HistoriaPrologueFase1 = true;
+    script.Fase1TiempocheckPoint1 = 79;
+    script.Fase1TiempocheckPoint2 = 197;
+}
+
+void buildStage1(Scene& scene) {
+    PlayerLayers::configure();
+    buildMainCamera(scene);
+    scene.create("PoolManager").addComponent<PoolManager>();
+    Hud hud = buildHud(scene);
+    GameOverPanel gameOver = buildGameOverPanel(scene);
+    buildStageCore(scene, hud, gameOver);
+}
+} // namespace
+
+void registerStage1Scene() { SceneManager::registerScene(std::string(kStage1SceneName), &buildStage1); }

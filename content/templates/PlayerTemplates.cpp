@@ -1,0 +1,80 @@
+#include "content/templates/PlayerTemplates.h"
+
+#include "content/art/PlayerArt.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/Renderer.h"
+#include "game/core/FPPoolID.h"
+#include "game/core/PSBoundariesOrthographic.h"
+#include "game/player/PlayerLifeController.h"
+#include "game/player/PlayerShooting.h"
+#include "game/player/PortraitPlayerController.h"
+
+void PlayerLayers::configure() {
+    for (int layer = 0; layer < 32; ++layer) Physics::ignoreLayerCollision(ShipTouch, layer);
+}
+
+namespace {
+// One engine flame behind the ship (local +z is behind: the root is turned to yaw 180).
+ParticleSystem& addFlame(GameObject& root, const char* name, float x) {
+    GameObject& g = root.createChild(name);
+    g.transform().setLocalPosition({x, -0.05f, 0.92f});
+    auto& ps = g.addComponent<ParticleSystem>();
+    ps.emission.rateOverTime = 5;
+    ps.direction = {0, 0, 1};
+    ps.spreadDegrees = 8;
+    ps.startSpeed = 5.0f;
+    ps.speedJitter = 0.2f;
+    ps.startLifetime = 0.22f;
+    ps.lifetimeJitter = 0.25f;
+    ps.startSize = 0.42f;
+    ps.endSize = 0.06f;
+    ps.startColor = {0.75f, 0.90f, 1.0f, 1.0f};
+    ps.endColor = {1.0f, 0.45f, 0.10f, 0.0f};
+    ps.shapeRadius = 0.05f;
+    ps.worldSpace = true;
+    ps.additive = true;
+    ps.maxParticles = 48;
+    return ps;
+}
+
+void buildPlayerShipP(GameObject& root) {
+    root.tag = "Player";
+    root.layer = PlayerLayers::Ship;
+
+    root.addComponent<FPPoolID>();
+    // The hull: the one contact collider, kept thin in y because its height lowers the ship's top limit.
+    auto& hull = root.addComponent<BoxCollider>();
+    hull.isTrigger = true;
+    hull.size = {1.2f, 0.4f, 1.6f};
+
+    auto& look = root.addComponent<Renderer>();
+    look.art = kPlayerShipArt;
+
+    ParticleSystem& flameL = addFlame(root, "FlameL", 0.22f);
+    ParticleSystem& flameR = addFlame(root, "FlameR", -0.22f);
+
+    // The finger pad: wide, and reaching well behind the ship, because the ship rests 1.5 above the finger.
+    // Tall in y so that it is the first thing a camera ray meets over the ship.
+    GameObject& pad = root.createChild("TouchPad");
+    pad.tag = "Player";
+    pad.layer = PlayerLayers::ShipTouch;
+    auto& padBox = pad.addComponent<BoxCollider>();
+    padBox.isTrigger = true;
+    padBox.size = {2.4f, 4.0f, 4.4f};
+    padBox.center = {0, 0, 1.0f};
+
+    root.addComponent<PSBoundariesOrthographic>();
+    auto& mover = root.addComponent<PortraitPlayerController>();
+    mover.velocidad = 0.25f;
+    mover.yAxis = 5;
+    mover.propulsorNave = &flameL;
+    mover.propulsorNave2 = &flameR;
+
+    root.addComponent<PlayerLifeController>();
+    root.addComponent<PlayerShooting>();
+}
+} // namespace
+
+const Template PlayerShipP{"PlayerShipDOG", &buildPlayerShipP};
