@@ -42,4 +42,5 @@ public:
 
 private:
     void calculaLimites();
+    bool avisado_ = false; // an empty template list is reported once
 };

@@ -39,4 +39,5 @@ public:
 
 private:
     void calculaLimites(bool primeraVez);
+    bool avisado_ = false; // an empty template list is reported once
 };

@@ -1,0 +1,50 @@
+#include "game/enemies/DestroyByTime.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Pool.h"
+#include "engine/time/Time.h"
+#include "game/core/PoolHelpers.h"
+#include "game/enemies/EnemyLifeController.h"
+#include "game/player/LandscapePlayerLifeController.h"
+#include "game/player/PlayerLifeController.h"
+
+#include <vector>
+
+void DestroyByTime::onStart() {
+    if (!Pool::present()) {
+        destroy(gameObject(), lifetime);
+        return;
+    }
+    lifetime = originalLifeTime;
+}
+
+void DestroyByTime::onHandOut() { lifetime = originalLifeTime; }
+
+void DestroyByTime::onReturn() {
+    if (transform().parent()) transform().setParent(nullptr, true);
+    lifetime = originalLifeTime;
+}
+
+void DestroyByTime::onFrame() {
+    if (!Pool::present()) return;
+    // Stay on the owner; a later kind of owner wins over an earlier one.
+    const GameObject& g = gameObject();
+    if (auto* e = g.getComponentInParent<EnemyLifeController>()) transform().setPosition(e->transform().position());
+    if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
+    if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
+        transform().setPosition(l->transform().position());
+    lifetime -= Time::deltaTime();
+    if (lifetime <= 0) returnToPool(gameObject());
+}
+
+void DestroyByTime::releaseAttachedEffects(GameObject& owner) {
+    static std::vector<DestroyByTime*> efectos;
+    efectos.clear();
+    owner.getComponentsInChildren(efectos);
+    for (DestroyByTime* d : efectos) {
+        Transform& t = d->transform();
+        if (t.parent()) t.setParent(nullptr, true);
+        d->lifetime = 0;
+    }
+}

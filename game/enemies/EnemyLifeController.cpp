@@ -1,0 +1,199 @@
+#include "game/enemies/EnemyLifeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/presentation/Renderer.h"
+#include "engine/scene/Pool.h"
+#include "engine/time/Time.h"
+#include "game/core/FPPoolID.h"
+#include "game/core/GameController.h"
+#include "game/core/PauseMenuController.h"
+#include "game/core/PoolHelpers.h"
+#include "game/enemies/DestroyByTime.h"
+#include "game/enemies/EnemyWeaponController.h"
+#include "game/frontend/QelNewGameMenuController.h"
+#include "game/player/LandscapePlayerShooting.h"
+#include "game/player/PlayerShooting.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr std::string_view kBlend = "_Blend";
+
+bool esOriginal() { return QelNewGameMenuController::dificultadActual == "Original"; }
+
+const Template* pickUpDisponible(int indice) {
+    const auto& lista = GameController::pickUpsDisponibles;
+    return indice >= 0 && static_cast<size_t>(indice) < lista.size() ? lista[static_cast<size_t>(indice)] : nullptr;
+}
+} // namespace
+
+void EnemyLifeController::onStart() { preparaEnemigo(); }
+
+void EnemyLifeController::onHandOut() {
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    preparaEnemigo();
+}
+
+void EnemyLifeController::onReturn() {
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    restauraColores();
+}
+
+void EnemyLifeController::preparaEnemigo() {
+    valorCambioText = 1;
+    enemyHealth = originalEnemyHealth;
+    objectConTexturaEspecial = false;
+    materials.clear();
+    originalColors.clear();
+    Renderer* r = gameObject().getComponentInChildren<Renderer>();
+    rendererMateriales_ = r;
+    if (r) {
+        for (Material& m : r->materials) {
+            materials.push_back(&m);
+            if (m.shaderName.find("Blend") != std::string::npos) {
+                objectConTexturaEspecial = true;
+                m.setFloat(kBlend, valorCambioText);
+            }
+            originalColors.push_back(m.color);
+        }
+    }
+    pickUpDropeado = false;
+    noLuckThisTime = false;
+}
+
+bool EnemyLifeController::materialesVivos() const {
+    return rendererMateriales_ && materials.size() == rendererMateriales_->materials.size();
+}
+
+void EnemyLifeController::restauraColores() {
+    if (!materialesVivos()) return;
+    for (size_t i = 0; i < materials.size() && i < originalColors.size(); ++i) materials[i]->color = originalColors[i];
+}
+
+void EnemyLifeController::onFrame() {
+    if (PauseMenuController::pauseMenuEnabled) return;
+    if (objectConTexturaEspecial) cambiaColorTEXTURANaveDanyada();
+    else cambiaColorNaveDanyada();
+}
+
+void EnemyLifeController::cambiaColorNaveDanyada() {
+    if (!materialesVivos() || materials.empty() || originalColors.empty()) return;
+    if (Color::approximately(materials[0]->color, originalColors[0])) return;
+    float t = velocidadDanyo * Time::deltaTime();
+    for (size_t i = 0; i < materials.size() && i < originalColors.size(); ++i)
+        materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], t);
+}
+
+void EnemyLifeController::cambiaColorTEXTURANaveDanyada() {
+    if (valorCambioText == 1.0f || !materialesVivos()) return;
+    // One step per material: several materials fade back faster, each taking the value reached at its turn.
+    for (Material* m : materials) {
+        valorCambioText = Mathf::lerp(valorCambioText, 1.0f, velocidadDanyo * Time::deltaTime());
+        m->setFloat(kBlend, valorCambioText);
+    }
+}
+
+void EnemyLifeController::GetDamage(float damage, bool golpeadoPorDisparo) {
+    // A second shot of the same step may still report a hit on an enemy already gone.
+    if (!gameObject().activeInHierarchy()) return;
+    enemyHealth -= damage;
+    const GameObject& g = gameObject();
+    if (enemyHealth <= 0) {
+        if (!g.tagContains("Separator")) {
+            Destruction(golpeadoPorDisparo);
+            return;
+        }
+        muestraHitEffect();
+        return;
+    }
+    if (g.tagContains("Asteroid")) {
+        muestraHitEffect();
+        if (damage > 0) iniciaTinte();
+    } else if (damage > 0) {
+        muestraHitEffect();
+        iniciaTinte();
+    }
+}
+
+void EnemyLifeController::muestraHitEffect() {
+    if (!hitEffect) return;
+    spawnFromPool(*hitEffect, transform().position(), Quaternion::identity(), &transform());
+}
+
+void EnemyLifeController::iniciaTinte() {
+    if (objectConTexturaEspecial) {
+        valorCambioText = 0;
+        return;
+    }
+    if (!materialesVivos()) return;
+    for (Material* m : materials) m->color = Color::red();
+}
+
+void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
+    const bool conPool = Pool::present();
+    if (destructionVFX) {
+        if (conPool) {
+            Vector3 donde = hitEffectPosition ? hitEffectPosition->transform().position() : transform().position();
+            spawnFromPool(*destructionVFX, donde, Quaternion::identity());
+        } else {
+            destructionVFX->instantiate(transform().position(), Quaternion::identity());
+        }
+    }
+    if (golpeadoPorDisparo) {
+        GameController::puntuacionJugador += esOriginal() ? 2 * puntosPorDestruir : puntosPorDestruir;
+        PickUpDropper();
+    }
+    if (!conPool) {
+        destroy(gameObject());
+        return;
+    }
+    if (especialEnemyFP) {
+        static std::vector<EnemyWeaponController*> armas;
+        armas.clear();
+        gameObject().getComponents(armas);
+        for (EnemyWeaponController* w : armas) w->CancelFire();
+        gameObject().setActive(false);
+        onReturn();
+        preparaEnemigo();
+        return;
+    }
+    returnToPool(gameObject());
+}
+
+bool EnemyLifeController::sueltaPickUp(size_t slot, int indice) {
+    const Template* t = pickUpDisponible(indice);
+    if (!t) return false;
+    Vector3 p = transform().position();
+    GameObject* pickup = spawnFromPool(*t, {p.x, 5.0f, p.z}, Quaternion::identity());
+    GameController::droppedPickups[slot] = pickup;
+    pickUpDropeado = true;
+    return true;
+}
+
+void EnemyLifeController::PickUpDropper() {
+    const float r = Random::range(0.0f, 100.0f);
+    const float m = multiplicadorAparicion;
+    const bool original = esOriginal();
+    auto& huecos = GameController::droppedPickups;
+    for (size_t i = 0; i < huecos.size(); ++i) {
+        if (huecos[i] || pickUpDropeado || noLuckThisTime || GameController::muerteJugador) continue;
+        bool reglaArma = false;
+        if (r < 0.01f * m && pickUpDisponible(0)) sueltaPickUp(i, 0);
+        else if (r >= 0.01f * m && r < 2.75f * m && pickUpDisponible(1) && !original) sueltaPickUp(i, 1);
+        else if (r >= 2.75f * m && r < 3.0f * m && pickUpDisponible(2) && !original) sueltaPickUp(i, 2);
+        else if (r >= 3.0f * m && r < 3.25f * m && pickUpDisponible(3)) reglaArma = true;
+        else if (r >= 3.25f * m && r < 5.0f * m && original && GameController::currentWeaponPower == 1 &&
+                 pickUpDisponible(3))
+            reglaArma = true;
+        else noLuckThisTime = true;
+        if (!reglaArma) continue;
+        // Only a weapon below its top power earns a power-up; otherwise nothing drops and no flag is set.
+        if (LandscapePlayerShooting* l = LandscapePlayerShooting::instance.get(); l && l->weaponPower < l->maxweaponPower)
+            sueltaPickUp(i, 3);
+        if (PlayerShooting* p = PlayerShooting::instance.get(); p && p->weaponPower < p->maxweaponPower)
+            sueltaPickUp(i, 3);
+    }
+}

@@ -1,0 +1,45 @@
+#include "game/spawning/SpawnBounds.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+
+#include <string>
+
+namespace SpawnBounds {
+
+bool esquinaPantalla(Vector2& out) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    float depth = cam->transform().position().z;
+    Vector3 c = cam->screenToWorldPoint(
+        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), depth});
+    out = {c.x, c.y};
+    return true;
+}
+
+bool esquinasViewport(Vector3& bottomLeft, Vector3& topRight) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    bottomLeft = cam->viewportToWorldPoint({0, 0, cam->nearClipPlane});
+    topRight = cam->viewportToWorldPoint({1, 1, cam->nearClipPlane});
+    return true;
+}
+
+const Template* eligePlantilla(const TemplateList& lista, const char* spawner, bool& avisado) {
+    if (lista.empty()) {
+        if (!avisado) Log::warning(std::string(spawner) + ": availableObjects is empty; nothing to spawn");
+        avisado = true;
+        return nullptr;
+    }
+    const Template* t = lista[static_cast<size_t>(Random::range(0, static_cast<int>(lista.size())))];
+    if (!t && !avisado) {
+        Log::warning(std::string(spawner) + ": an entry of availableObjects is empty");
+        avisado = true;
+    }
+    return t;
+}
+
+} // namespace SpawnBounds
