@@ -1,0 +1,76 @@
+#include "game/player/PlayerKnockbackCollisionController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/EnemyLifeController.h"
+#include "game/player/KnockbackSide.h"
+#include "game/player/PlayerLifeController.h"
+#include "game/player/PortraitPlayerController.h"
+
+void PlayerKnockbackCollisionController::buscaComponentes() {
+    scriptVidaJugador = getComponent<PlayerLifeController>();
+    scriptMovJugador = getComponent<PortraitPlayerController>();
+}
+
+void PlayerKnockbackCollisionController::onStart() { buscaComponentes(); }
+void PlayerKnockbackCollisionController::onHandOut() { buscaComponentes(); }
+void PlayerKnockbackCollisionController::onReturn() {}
+
+void PlayerKnockbackCollisionController::empuja(Collider& other, float factorX, float factorZ, float distancia) {
+    PortraitPlayerController* mov = scriptMovJugador.get();
+    if (!scriptVidaJugador || !mov) return;
+    const Transform& o = other.gameObject().transform();
+    Vector3 p = transform().position(), op = o.position(), s = o.localScale();
+    KnockbackSide lado = clasificaLado(p.x, p.z, op.x, op.z, s.x, s.z);
+    // A new push replaces one under way; the limits pull the ship back inside the screen.
+    mov->XChange = p.x + factorX * lado.hx * distancia;
+    mov->ZChange = p.z + factorZ * lado.hz * distancia;
+    mov->colisionMuro = true;
+    mov->collisionCurrentTime = 0;
+}
+
+void PlayerKnockbackCollisionController::SpaceshipKnockBackSystem(Collider& other, float distancia) {
+    empuja(other, 1.5f, 1.0f, distancia);
+}
+void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemX(Collider& other, float distancia) {
+    empuja(other, 1.0f, 0.0f, distancia);
+}
+void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ(Collider& other, float distancia) {
+    empuja(other, 0.0f, 2.0f, distancia);
+}
+
+void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
+    GameObject& otro = other.gameObject();
+    PlayerLifeController* vida = scriptVidaJugador.get();
+    // The invulnerability timer shields the ship from these contacts entirely, push included.
+    const bool vulnerable = vida && vida->tempInvencible <= 0;
+
+    if (otro.compareTag("Ally")) {
+        // The ally's and the ship's damage join with the wingmen; the shove applies already.
+        SpaceshipKnockBackSystem(other, desplazamientoColision);
+    } else if (otro.compareTag("EnemySeparator")) {
+        if (auto* enemigo = otro.getComponent<EnemyLifeController>()) {
+            enemigo->GetDamage(0, false);
+            if (vida) vida->GetDamage(enemigo->enemyHealth);
+        }
+        SpaceshipKnockBackSystemX(other, 2 * desplazamientoColision);
+    } else if (otro.compareTag("SpecialEnemy")) {
+        if (!vulnerable) return;
+        if (auto* enemigo = otro.getComponent<EnemyLifeController>()) {
+            enemigo->GetDamage(0, false);
+            vida->GetDamage(0.5f * enemigo->enemyHealth);
+        }
+        SpaceshipKnockBackSystem(other, 2 * desplazamientoColision);
+    } else if (otro.compareTag("EnemyAsteroid")) {
+        if (!vulnerable) return;
+        if (auto* enemigo = otro.getComponent<EnemyLifeController>()) {
+            enemigo->GetDamage(0, false);
+            vida->GetDamage(enemigo->enemyHealth);
+        }
+        SpaceshipKnockBackSystem(other, desplazamientoColision);
+    } else if (otro.compareTag("EnemyRipperFinalBoss")) {
+        if (!vulnerable) return;
+        // The hull's collision damage joins with the Ripper boss; the shove applies already.
+        SpaceshipKnockBackSystemZ(other, desplazamientoColision);
+    }
+}
