@@ -22,13 +22,6 @@ void keepUnreadable(const std::string& path) {
     if (!ec) Log::warning("The unreadable save file was kept as " + path + ".unreadable");
 }
 
-// The stage controller owns the refill rules, by checkpoint. Until its refill lands in this tree the call
-// compiles to nothing; see the persistence issue.
-template <class Controller>
-void refillAllies(Controller& controller) {
-    if constexpr (requires { controller.controlaReseteoVidaAliados(); }) controller.controlaReseteoVidaAliados();
-}
-
 } // namespace
 
 void SaveScript::onCreate() {
@@ -55,7 +48,8 @@ void SaveScript::jugadorMuertoGuardaPartida() {
     if (GameController::vidasActualesJugador <= 0) {
         ClearSavedData();
     } else {
-        if (scriptGameController) refillAllies(*scriptGameController);
+        // The stage controller owns the refill rules, by checkpoint.
+        if (scriptGameController) scriptGameController->controlaReseteoVidaAliados();
         SaveData();
     }
     jugadorMuertoGuardarPartida = true;
