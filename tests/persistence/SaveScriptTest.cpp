@@ -1,0 +1,381 @@
+#include "game/persistence/SaveScript.h"
+
+#include "engine/presentation/Animator.h"
+#include "game/core/FinalResultsScreenController.h"
+#include "game/core/GameController.h"
+#include "game/core/HUDTextLanguageController.h"
+#include "game/frontend/QelNewGameMenuController.h"
+#include "game/frontend/QelSettingsMenuController.h"
+#include "game/persistence/JSONController.h"
+#include "game/story/MasterDialogController.h"
+#include "tests/persistence/SaveSamples.h"
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& p, const Bytes& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::pair<std::string, SharedReading>> sharedSnapshot() {
+    std::vector<std::pair<std::string, SharedReading>> out;
+    visitSharedValues([&](const std::string& n, const SharedReading& v) { out.emplace_back(n, v); });
+    return out;
+}
+
+// Messages logged since the last Log::clear(), in order.
+std::vector<std::string> logged() {
+    std::vector<std::string> out;
+    for (const auto& e : Log::entries()) out.push_back(e.message);
+    return out;
+}
+
+bool loggedAs(std::string_view message, Log::Level level) {
+    for (const auto& e : Log::entries())
+        if (e.message == message) return e.level == level;
+    return false;
+}
+
+// Every saved value away from its starting value.
+void setPlayedState() {
+    QelNewGameMenuController::missionActual = "Prologue";
+    QelNewGameMenuController::dificultadActual = "Original";
+    MasterDialogController::escenaActual = "QelPScene2-FP";
+    MasterDialogController::checkpointActual = 75.5f;
+    MasterDialogController::puntosAlmacenados = 31337;
+    GameController::vidaPuntuacion1Obtenida = true;
+    GameController::vidaPuntuacion3Obtenida = true;
+    GameController::vidasActualesJugador = 4;
+    GameController::currentWeaponPower = 3;
+    GameController::MAXMainPlayerHealth = 0.001f;
+    GameController::MainPlayerHealth = 0.001f;
+    GameController::MAXenergiaActualCAT = 5;
+    GameController::MAXenergiaActualRIZO = 6;
+    GameController::MAXenergiaActualHAWK = 7;
+    GameController::energiaActualCAT = 1.5f;
+    GameController::energiaActualRIZO = 2.5f;
+    GameController::energiaActualHAWK = 0;
+    FinalResultsScreenController::primeraVezFinalizadoPrologueNormal = true;
+    QelSettingsMenuController::ClassicDogSelected = true;
+    HUDTextLanguageController::idiomaDelJuego = "ES";
+}
+
+const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", AnimatorParameter::Type::Bool, 0}}, {{"Idle"}}, {}};
+
+} // namespace
+
+class SaveScriptTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("qel-save-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Application::setPersistentDataPath(dir_.string());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // A scene with the save object (save component, JSON dump, indicator animator).
+    SaveScript& saveScene() {
+        SaveScript* script = nullptr;
+        loadScene([&](Scene& s) {
+            GameObject& o = s.create("SaveGame");
+            o.addComponent<JSONController>();
+            script = &o.addComponent<SaveScript>();
+            Animator& a = s.create("CheckpointIndicator").addComponent<Animator>();
+            a.controller = &kIndicator;
+            script->animadorVisualCheckpoint = &a;
+        });
+        return *script;
+    }
+
+    fs::path savePath() const { return dir_ / "Qelgamesave.save"; }
+
+    ApplicationData fileContents() {
+        SaveFormat::Decoded d = SaveFormat::decode(readBytes(savePath()));
+        EXPECT_TRUE(d) << *d.error;
+        return d.data;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SaveScriptTest, FirstRunFindsNoFileAndCreatesNone) {
+    SaveScript& save = saveScene();
+    EXPECT_EQ(save.getSavePath(), savePath().string());
+    EXPECT_TRUE(save.gameData);
+    auto before = sharedSnapshot();
+    save.detectaDatosDeJuego = save.detectadaPartidaGuardada = true;
+    EXPECT_TRUE(save.LoadData());
+    EXPECT_FALSE(save.detectaDatosDeJuego);
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(loggedAs("No Existen Datos del juego", Log::Level::Warning));
+    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_EQ(sharedSnapshot(), before);
+}
+
+TEST_F(SaveScriptTest, SavedGameComesBackWholeAndOnlyTheSavedValues) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ASSERT_TRUE(save.SaveData());
+    EXPECT_TRUE(loggedAs("Datos Guardados", Log::Level::Info));
+    EXPECT_FLOAT_EQ(save.duracionAnimadorVisualCheckpoint, 2);
+    EXPECT_FALSE(fs::exists(savePath().string() + ".tmp"));
+    auto played = sharedSnapshot();
+
+    restoreSharedDefaults();
+    GameController::puntuacionJugador = 55; // not saved: the score resumes from puntosAlmacenados
+    GameController::contadorTiempoFase = 12;
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_EQ(logged(), (std::vector<std::string>{"Partida Guardada Cargada", "Datas Cargados"}));
+    EXPECT_TRUE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_EQ(GameController::puntuacionJugador, 55);
+    EXPECT_EQ(GameController::contadorTiempoFase, 12);
+    GameController::puntuacionJugador = 0;
+    GameController::contadorTiempoFase = 0;
+    EXPECT_EQ(sharedSnapshot(), played);
+}
+
+TEST_F(SaveScriptTest, LoadingAClearedFileRestoresSettingsAndRewritesIt) {
+    SaveScript& save = saveScene();
+    HUDTextLanguageController::idiomaDelJuego = "ES";
+    FinalResultsScreenController::primeraVezFinalizadoPrologueOriginal = true;
+    ASSERT_TRUE(save.ClearSavedData());
+    EXPECT_TRUE(loggedAs("Partida Guardada eliminada", Log::Level::Info));
+
+    restoreSharedDefaults();
+    GameController::vidasActualesJugador = 1; // saved-game values stay as they are
+    fs::last_write_time(savePath(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto stamp = fs::last_write_time(savePath());
+    frames(200); // the indicator of the clear has run out
+    Animator& indicator = *save.animadorVisualCheckpoint;
+    ASSERT_FALSE(indicator.getBool("CheckpointActivado"));
+
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_EQ(logged(), (std::vector<std::string>{"Partida Guardada eliminada", "No existe partida guardada",
+                                                  "Datas Cargados"}));
+    EXPECT_TRUE(loggedAs("No existe partida guardada", Log::Level::Warning));
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ES");
+    EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueOriginal);
+    EXPECT_EQ(GameController::vidasActualesJugador, 1);
+    EXPECT_NE(fs::last_write_time(savePath()), stamp);
+    EXPECT_EQ(flatten(fileContents()), flatten(SaveFile::captureCleared()));
+
+    // The rewrite shows the indicator for 2 s.
+    int shown = 0;
+    for (int f = 0; f < 200; ++f) {
+        frame();
+        shown += indicator.getBool("CheckpointActivado") ? 1 : 0;
+    }
+    EXPECT_NEAR(shown, 120, 2);
+}
+
+TEST_F(SaveScriptTest, TheIndicatorIsOnForTheFirstFrameOfAScene) {
+    SaveScript& save = saveScene();
+    frame();
+    EXPECT_TRUE(save.animadorVisualCheckpoint->getBool("CheckpointActivado"));
+    frame();
+    EXPECT_FALSE(save.animadorVisualCheckpoint->getBool("CheckpointActivado"));
+}
+
+TEST_F(SaveScriptTest, OnlyTheSceneNameDecidesWhetherAGameIsSaved) {
+    struct Case {
+        SaveText mission, difficulty, scene;
+        bool saved;
+    } cases[] = {
+        {"clear", "clear", "QelPScene2-FP", true},
+        {"Prologue", "Normal", "clear", false},
+        {"Prologue", "Normal", std::nullopt, true},
+    };
+    SaveScript& save = saveScene();
+    for (const Case& c : cases) {
+        ApplicationData data = saveSamples()[0];
+        data.savedGameData.SceneInfo.missionActual = c.mission;
+        data.savedGameData.SceneInfo.dificultadActual = c.difficulty;
+        data.savedGameData.SceneInfo.escenaActual = c.scene;
+        writeBytes(savePath(), SaveFormat::encode(data));
+        restoreSharedDefaults();
+        ASSERT_TRUE(save.LoadData());
+        EXPECT_EQ(save.detectadaPartidaGuardada, c.saved) << c.scene.value_or("null");
+        EXPECT_EQ(MasterDialogController::escenaActual, c.saved ? c.scene.value_or("") : "QelPScene1")
+            << "saved-game values are restored only with a saved game";
+    }
+}
+
+TEST_F(SaveScriptTest, DeathSavesOrClearsOncePerScene) {
+    for (int livesLeft : {1, 0}) {
+        SCOPED_TRACE(livesLeft);
+        SaveScript& save = saveScene();
+        setPlayedState();
+        GameController::vidasActualesJugador = livesLeft;
+        frames(3);
+        Log::clear();
+        GameController::muerteJugador = true;
+        frames(30);
+        if (livesLeft > 0) {
+            EXPECT_EQ(Log::count("Datos Guardados"), 1u);
+            EXPECT_EQ(Log::count("Partida Guardada eliminada"), 0u);
+            EXPECT_EQ(fileContents().savedGameData.MainPlayer.vidasActualesJugador, 1);
+        } else {
+            EXPECT_EQ(Log::count("Partida Guardada eliminada"), 1u);
+            EXPECT_EQ(Log::count("Datos Guardados"), 0u);
+            EXPECT_FALSE(SaveFile::holdsSavedGame(fileContents()));
+        }
+        EXPECT_TRUE(save.jugadorMuertoGuardarPartida);
+
+        // The retry is a new scene: its own save component saves again, once.
+        saveScene();
+        Log::clear();
+        frames(30);
+        EXPECT_EQ(Log::count("Datos Guardados") + Log::count("Partida Guardada eliminada"), 1u);
+        GameController::muerteJugador = false;
+    }
+}
+
+// The death save lets the stage controller refill the allies first (at the start checkpoint: all three).
+TEST_F(SaveScriptTest, DeathSaveRefillsTheAlliesThroughTheStageController) {
+    for (bool withController : {true, false}) {
+        SCOPED_TRACE(withController);
+        SaveScript* save = nullptr;
+        loadScene([&](Scene& s) {
+            GameObject& stage = s.create("GameController");
+            stage.addComponent<MasterDialogController>().HistoriaPrologueFase1 = true;
+            GameController& gc = stage.addComponent<GameController>();
+            save = &s.create("SaveGame").addComponent<SaveScript>();
+            if (withController) save->scriptGameController = &gc;
+        });
+        frame(); // the stage's first activation clears the death flag
+        MasterDialogController::checkpointActual = 0;
+        GameController::vidasActualesJugador = 2;
+        GameController::energiaActualCAT = GameController::energiaActualHAWK = GameController::energiaActualRIZO = 1;
+        GameController::muerteJugador = true;
+        frame();
+        ASSERT_TRUE(save->jugadorMuertoGuardarPartida);
+        const AllyHealthData& allies = fileContents().savedGameData.AllyHealth;
+        float expected = withController ? 4.0f : 1.0f;
+        EXPECT_EQ(allies.energiaActualCAT, expected);
+        EXPECT_EQ(allies.energiaActualHAWK, expected);
+        EXPECT_EQ(allies.energiaActualRIZO, expected);
+        GameController::muerteJugador = false;
+    }
+}
+
+TEST_F(SaveScriptTest, ASettingsChangeWithoutASavedGameWritesAClearedFile) {
+    SaveScript& save = saveScene();
+    ASSERT_TRUE(save.ClearSavedData());
+    ASSERT_TRUE(save.LoadData());
+    ASSERT_FALSE(save.detectadaPartidaGuardada);
+    // What the language buttons do with no saved game detected.
+    HUDTextLanguageController::idiomaDelJuego = "ES";
+    QelSettingsMenuController::ClassicDogSelected = true;
+    ASSERT_TRUE(save.detectadaPartidaGuardada ? save.SaveData() : save.ClearSavedData());
+    ApplicationData file = fileContents();
+    EXPECT_EQ(file.languageSelected, "ES");
+    EXPECT_TRUE(file.ClassicDogSelected);
+    EXPECT_EQ(flatten(file), flatten(SaveFile::cleared(file)));
+}
+
+TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
+    SaveScript& save = saveScene();
+    Bytes good = SaveFormat::encode(saveSamples()[0]);
+    Bytes wrongRoot = good;
+    std::string name = "ApplicationData";
+    auto at = std::search(wrongRoot.begin(), wrongRoot.end(), name.begin(), name.end());
+    ASSERT_NE(at, wrongRoot.end());
+    *at = 'X';
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    std::vector<Case> cases = {{"empty", {}},
+                               {"text", {'{', '}', '\n'}},
+                               {"wrong root class", wrongRoot},
+                               {"oversized", Bytes(SaveFormat::kMaxFileBytes + 10, 0)}};
+    for (std::size_t cut : {std::size_t{1}, std::size_t{17}, good.size() / 2, good.size() - 1})
+        cases.push_back({"truncated", Bytes(good.begin(), good.begin() + static_cast<long>(cut))});
+
+    setPlayedState();
+    auto before = sharedSnapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(savePath(), c.bytes);
+        Log::clear();
+        save.detectaDatosDeJuego = save.detectadaPartidaGuardada = true;
+        SaveResult r = save.LoadData();
+        ASSERT_FALSE(r);
+        EXPECT_FALSE(r.error->empty());
+        EXPECT_FALSE(save.detectaDatosDeJuego);
+        EXPECT_FALSE(save.detectadaPartidaGuardada);
+        EXPECT_EQ(sharedSnapshot(), before);
+        EXPECT_EQ(readBytes(savePath()), c.bytes);
+        EXPECT_EQ(readBytes(savePath().string() + ".unreadable"), c.bytes);
+        ASSERT_FALSE(Log::entries().empty());
+        EXPECT_EQ(Log::entries().front().level, Log::Level::Error);
+        EXPECT_FALSE(Log::contains("Datas Cargados"));
+    }
+}
+
+TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
+    SaveScript& save = saveScene();
+    ASSERT_TRUE(save.ClearSavedData());
+    Bytes old = readBytes(savePath());
+    // A directory where the temporary file goes makes every write fail, even for root.
+    fs::create_directory(savePath().string() + ".tmp");
+
+    setPlayedState();
+    Log::clear();
+    SaveResult r = save.SaveData();
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error->find(".tmp"), std::string::npos) << *r.error;
+    EXPECT_FALSE(Log::contains("Datos Guardados"));
+    EXPECT_EQ(readBytes(savePath()), old);
+
+    // Loading that cleared file must rewrite it, which fails: nothing of the file is applied.
+    restoreSharedDefaults();
+    HUDTextLanguageController::idiomaDelJuego = "ES";
+    auto before = sharedSnapshot();
+    EXPECT_FALSE(save.LoadData());
+    EXPECT_EQ(sharedSnapshot(), before);
+    EXPECT_FALSE(save.detectaDatosDeJuego);
+    EXPECT_EQ(readBytes(savePath()), old);
+}
+
+TEST_F(SaveScriptTest, RellenaJsonLogsTheSaveGraphAndWritesNoFile) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    Log::clear();
+    std::string text = save.gameData->RellenaJSON();
+    ASSERT_EQ(Log::entries().size(), 1u);
+    EXPECT_EQ(Log::entries()[0].message, text);
+    auto j = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(j, SaveFormat::toJson(SaveFile::captureSavedGame()));
+    EXPECT_EQ(j["savedGameData"]["SceneInfo"]["escenaActual"], "QelPScene2-FP");
+    EXPECT_EQ(j["savedGameData"]["MainPlayer"]["puntosAlmacenados"], 31337);
+    EXPECT_EQ(j["languageSelected"], "ES");
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
