@@ -1,0 +1,185 @@
+// UI widgets: slider clamping, rect layout through anchors and parents, canvas scaling, and taps on buttons.
+#include "tests/support/EngineFixture.h"
+
+#include "engine/presentation/PresentationSystems.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+#include <vector>
+
+TEST(SliderTest, ValueStaysInsideItsRange) {
+    Slider s;
+    s.minValue = -10;
+    s.maxValue = 100;
+    const struct {
+        float in, out;
+    } cases[] = {{50, 50}, {150, 100}, {-10, -10}, {-30, -10}};
+    for (auto c : cases) {
+        s.setValue(c.in);
+        EXPECT_FLOAT_EQ(s.value(), c.out) << c.in;
+    }
+    s.setValue(80);
+    s.setMaxValue(40); // lowering the maximum pulls the value down with it
+    EXPECT_FLOAT_EQ(s.value(), 40);
+    EXPECT_FLOAT_EQ(s.normalizedValue(), 1.0f);
+    s.setMinValue(60);
+    EXPECT_FLOAT_EQ(s.value(), 60);
+}
+
+class WidgetsTest : public EngineFixture {
+protected:
+    GameObject* canvasObj = nullptr;
+    Canvas* canvas = nullptr;
+
+    Scene& makeCanvas(const std::function<void(GameObject&)>& fill) {
+        return loadScene([&](Scene& s) {
+            canvasObj = &s.create("Canvas");
+            canvas = &canvasObj->addComponent<Canvas>();
+            canvasObj->addComponent<RectTransform>();
+            fill(*canvasObj);
+        });
+    }
+    static RectTransform& rect(GameObject& parent, const char* name, Vector2 aMin, Vector2 aMax, Vector2 pivot,
+                               Vector2 pos, Vector2 size) {
+        RectTransform& r = parent.createChild(name).addComponent<RectTransform>();
+        r.anchorMin = aMin;
+        r.anchorMax = aMax;
+        r.pivot = pivot;
+        r.anchoredPosition = pos;
+        r.sizeDelta = size;
+        return r;
+    }
+};
+
+TEST_F(WidgetsTest, RectLayoutFollowsAnchorsPivotsAndParents) {
+    struct Case {
+        const char* name;
+        Vector2 aMin, aMax, pivot, pos, size;
+        float x, y, w, h; // expected inside a parent at (100, 200) sized 400 x 600
+    } cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, 250, 475, 100, 50},
+        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {80, 40}, 410, 740, 80, 40},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, 120, 230, 360, 540},
+        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, 100, 210, 400, 30},
+    };
+    RectTransform* parent = nullptr;
+    std::vector<RectTransform*> kids;
+    makeCanvas([&](GameObject& c) {
+        parent = &rect(c, "Panel", {0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 600});
+        for (const Case& k : cases) kids.push_back(&rect(parent->gameObject(), k.name, k.aMin, k.aMax, k.pivot, k.pos, k.size));
+    });
+    for (size_t i = 0; i < kids.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        float x, y, w, h;
+        kids[i]->canvasRect(x, y, w, h);
+        EXPECT_FLOAT_EQ(x, cases[i].x);
+        EXPECT_FLOAT_EQ(y, cases[i].y);
+        EXPECT_FLOAT_EQ(w, cases[i].w);
+        EXPECT_FLOAT_EQ(h, cases[i].h);
+    }
+}
+
+TEST_F(WidgetsTest, CanvasFitsItsReferenceInsideTheScreenAndCoversIt) {
+    RectTransform* corner = nullptr;
+    makeCanvas([&](GameObject& c) { corner = &rect(c, "Corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}); });
+    const struct {
+        int sw, sh;
+        float scale, canvasW, canvasH;
+    } cases[] = {{1080, 1920, 1, 1080, 1920}, {540, 960, 0.5f, 1080, 1920}, {1080, 1080, 0.5625f, 1920, 1920}};
+    for (auto c : cases) {
+        Screen::setSize(c.sw, c.sh);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        EXPECT_FLOAT_EQ(canvas->size().x, c.canvasW);
+        EXPECT_FLOAT_EQ(canvas->size().y, c.canvasH);
+        // A widget pinned to the top right corner stays in the screen's corner.
+        float x, y, w, h;
+        corner->screenRect(x, y, w, h);
+        EXPECT_NEAR(x + w, static_cast<float>(c.sw), 1e-3f);
+        EXPECT_NEAR(y + h, static_cast<float>(c.sh), 1e-3f);
+    }
+}
+
+namespace {
+struct Clicks {
+    std::vector<std::string> log;
+};
+
+Button& button(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Clicks& clicks) {
+    GameObject& g = parent.createChild(name);
+    RectTransform& r = g.addComponent<RectTransform>();
+    r.anchoredPosition = pos;
+    r.sizeDelta = size;
+    Button& b = g.addComponent<Button>();
+    std::string n = name;
+    b.onClick.push_back([&clicks, n] { clicks.log.push_back(n); });
+    return b;
+}
+} // namespace
+
+class ButtonTapTest : public WidgetsTest {
+protected:
+    Clicks clicks;
+    Button* under = nullptr;
+    Button* over = nullptr;
+    GameObject* group = nullptr;
+
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        // Two overlapping buttons at the canvas centre (540, 960); the later sibling draws on top.
+        makeCanvas([&](GameObject& c) {
+            under = &button(c, "Under", {0, 0}, {400, 200}, clicks);
+            group = &c.createChild("Group");
+            group->addComponent<RectTransform>().sizeDelta = {1080, 1920};
+            over = &button(*group, "Over", {100, 0}, {200, 100}, clicks);
+        });
+    }
+    void tap(Vector2 p) {
+        frame([&] { Input::fingerDown(0, p); });
+        frame([&] { Input::fingerUp(0); });
+    }
+};
+
+TEST_F(ButtonTapTest, TapClicksTheTopmostButtonUnderIt) {
+    tap({640, 960});  // inside both
+    tap({400, 960});  // only the lower one
+    tap({1000, 100}); // neither
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"Over", "Under"}));
+}
+
+TEST_F(ButtonTapTest, ButtonsThatCannotTakeTheTapLetItThrough) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::function<void()> undo;
+    } cases[] = {
+        {"not interactable", [&] { over->interactable = false; }, [&] { over->interactable = true; }},
+        {"disabled", [&] { over->setEnabled(false); }, [&] { over->setEnabled(true); }},
+        {"inactive", [&] { over->gameObject().setActive(false); }, [&] { over->gameObject().setActive(true); }},
+        {"group lets rays through", [&] { group->addComponent<CanvasGroup>().blocksRaycasts = false; },
+         [&] { group->destroyComponent(*group->getComponent<CanvasGroup>()); }},
+        {"group invisible", [&] { group->addComponent<CanvasGroup>().alpha = 0; },
+         [&] { group->destroyComponent(*group->getComponent<CanvasGroup>()); }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks.log.clear();
+        c.block();
+        tap({640, 960});
+        EXPECT_EQ(clicks.log, (std::vector<std::string>{"Under"}));
+        c.undo();
+        frame();
+    }
+    clicks.log.clear();
+    tap({640, 960});
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"Over"}));
+}
+
+TEST_F(ButtonTapTest, HoldingOrReleasingDoesNotClickAndClickNeedsInteractable) {
+    frame([&] { Input::fingerDown(0, {640, 960}); });
+    frames(3); // held: one press, one click
+    frame([&] { Input::fingerUp(0); });
+    EXPECT_EQ(clicks.log.size(), 1u);
+    over->interactable = false;
+    over->click();
+    EXPECT_EQ(clicks.log.size(), 1u);
+}
