@@ -2,10 +2,12 @@
 
 #include "content/art/HudArt.h"
 #include "content/art/PlayerArt.h"
+#include "content/art/ShotArt.h"
 #include "content/scenes/Stage1Scene.h"
 
 void registerContent() {
     registerPlayerArt();
+    registerShotArt();
     registerHudArt();
     registerStage1Scene();
 }

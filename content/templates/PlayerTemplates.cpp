@@ -1,6 +1,7 @@
 #include "content/templates/PlayerTemplates.h"
 
 #include "content/art/PlayerArt.h"
+#include "content/templates/PlayerShotTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/presentation/ParticleSystem.h"
@@ -74,6 +75,9 @@ void buildPlayerShipP(GameObject& root) {
 
     root.addComponent<PlayerLifeController>();
     root.addComponent<PlayerShooting>();
+
+    // ---- Weapons, life effects and knockback (PlayerShotTemplates) ----
+    equipPlayerShipWeapons(root);
 }
 } // namespace
 
