@@ -124,6 +124,10 @@ void restoreSavedGame(const ApplicationData& d) {
 
 SaveResult write(const std::string& path, const ApplicationData& data) {
     std::vector<std::uint8_t> bytes = SaveFormat::encode(data);
+    // The first save of an installation may come before anything made the data directory.
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return SaveResult::failure(systemError("cannot create", temp));

@@ -134,6 +134,13 @@ TEST_F(SaveScriptTest, FirstRunFindsNoFileAndCreatesNone) {
     EXPECT_EQ(sharedSnapshot(), before);
 }
 
+TEST_F(SaveScriptTest, TheFirstSaveMakesTheDataDirectory) {
+    Application::setPersistentDataPath((dir_ / "not/yet").string());
+    SaveScript& save = saveScene();
+    ASSERT_TRUE(save.ClearSavedData());
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "not/yet/Qelgamesave.save"));
+}
+
 TEST_F(SaveScriptTest, SavedGameComesBackWholeAndOnlyTheSavedValues) {
     SaveScript& save = saveScene();
     setPlayedState();
