@@ -321,7 +321,7 @@ void Animator::applyTracks() {
 // ---------------------------------------------------------------- lifecycle
 
 void Animator::onEnable() {
-    resetToDefaults();
+    if (!keepStateOnDisable || builtFor_ != controller || state_ < 0) resetToDefaults();
     presentation::track(*this);
 }
 

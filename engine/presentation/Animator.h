@@ -82,6 +82,7 @@ public:
     const AnimatorController* controller = nullptr;
     float speed = 1.0f;
     bool updateUnscaled = false; // menus keep animating while the game is paused
+    bool keepStateOnDisable = false; // when set, enabling again carries on instead of starting over
 
     void setBool(std::string_view name, bool v);
     bool getBool(std::string_view name) const;

@@ -232,6 +232,15 @@ TEST_F(AnimatorTest, DisabledAnimatorIsFrozenAndEnablingStartsOver) {
     EXPECT_EQ(state(), "Idle");
     EXPECT_FALSE(anim->getBool("show"));
     EXPECT_FLOAT_EQ(anim->getFloat("level"), 0.25f); // back to its default, not 0
+
+    // An animator told to keep its state carries on where it was.
+    anim->keepStateOnDisable = true;
+    anim->setBool("show", true);
+    frame();
+    anim->setEnabled(false);
+    anim->setEnabled(true);
+    EXPECT_EQ(state(), "Shown");
+    EXPECT_TRUE(anim->getBool("show"));
 }
 
 TEST_F(AnimatorTest, ReactivatedObjectStartsOverLikeAFreshPooledWarning) {

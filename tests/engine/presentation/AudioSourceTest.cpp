@@ -7,8 +7,8 @@ class AudioSourceTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AudioLibrary::add({"blip", 0.5f});
-        AudioLibrary::add({"hum", 0.3f});
+        AudioLibrary::add({"TestBlip", 0.5f});
+        AudioLibrary::add({"TestHum", 0.3f});
     }
     AudioSource* src = nullptr;
     GameObject* obj = nullptr;
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(AudioSourceTest, OneShotEndsAfterItsClipAndLoopKeepsGoing) {
-    make("blip");
+    make("TestBlip");
     src->play();
     runSeconds(0.4f);
     EXPECT_TRUE(src->isPlaying());
@@ -40,7 +40,7 @@ TEST_F(AudioSourceTest, OneShotEndsAfterItsClipAndLoopKeepsGoing) {
 }
 
 TEST_F(AudioSourceTest, PlayRestartsFromTheBeginningWithANewSerial) {
-    make("blip");
+    make("TestBlip");
     src->play();
     long long first = src->playSerial();
     runSeconds(0.3f);
@@ -52,9 +52,9 @@ TEST_F(AudioSourceTest, PlayRestartsFromTheBeginningWithANewSerial) {
 }
 
 TEST_F(AudioSourceTest, ListenerPauseHoldsTimeButNotSourcesThatIgnoreIt) {
-    make("blip");
+    make("TestBlip");
     AudioSource& menu = obj->addComponent<AudioSource>();
-    menu.clip = "blip";
+    menu.clip = "TestBlip";
     menu.ignoreListenerPause = true;
     src->play();
     menu.play();
@@ -74,7 +74,7 @@ TEST_F(AudioSourceTest, ListenerPauseHoldsTimeButNotSourcesThatIgnoreIt) {
 }
 
 TEST_F(AudioSourceTest, OwnPauseHoldsThePositionUntilUnpaused) {
-    make("blip");
+    make("TestBlip");
     src->play();
     runSeconds(0.25f);
     src->pause();
@@ -86,7 +86,7 @@ TEST_F(AudioSourceTest, OwnPauseHoldsThePositionUntilUnpaused) {
 }
 
 TEST_F(AudioSourceTest, VolumeIsClampedToZeroOne) {
-    make("blip");
+    make("TestBlip");
     const struct {
         float in, out;
     } cases[] = {{-0.5f, 0}, {0, 0}, {0.4f, 0.4f}, {1, 1}, {3, 1}};
@@ -113,20 +113,20 @@ TEST_F(AudioSourceTest, UnknownClipLastsOneSecondAndIsReportedOnce) {
 }
 
 TEST_F(AudioSourceTest, SwappingTheClipStopsItAndReassigningTheSameOneDoesNot) {
-    make("blip");
+    make("TestBlip");
     src->play();
     frame();
-    src->clip = "blip";
+    src->clip = "TestBlip";
     frame();
     EXPECT_TRUE(src->isPlaying());
-    src->clip = "hum";
+    src->clip = "TestHum";
     EXPECT_FALSE(src->isPlaying());
     src->play();
     EXPECT_TRUE(src->isPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayOnEnableStartsWithTheObjectAndDeactivationStops) {
-    make("hum", true);
+    make("TestHum", true);
     src->playOnEnable = true;
     obj->setActive(false);
     obj->setActive(true);
