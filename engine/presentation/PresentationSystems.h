@@ -18,6 +18,7 @@ void beginGuiPass();
 void resetPresentation();
 
 // Live instances, kept by the components' enable and disable callbacks so a frame never scans every component.
+// A subclass that overrides onEnable or onDisable must call the base version.
 namespace presentation {
 void track(Animator& a);
 void untrack(Animator& a);

@@ -22,7 +22,7 @@ public:
     Vector2 size() const;
 };
 
-// Placement of a widget inside its parent rectangle (Unity-style anchors; units are reference pixels).
+// Placement of a widget inside its parent rectangle: anchors and pivot are fractions of it; units are reference pixels.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
