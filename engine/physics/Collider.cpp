@@ -7,6 +7,8 @@
 
 void Collider::onEnable() { PhysicsWorld::get().add(*this); }
 void Collider::onDisable() { PhysicsWorld::get().remove(*this); }
+// Normally removed by onDisable already; this also covers deletion without one.
+Collider::~Collider() { PhysicsWorld::get().forget(*this); }
 
 namespace {
 // Axis-aligned extents of a rotated box of half sizes h.

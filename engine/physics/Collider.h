@@ -17,6 +17,7 @@ struct Bounds {
 class Collider : public Component {
 public:
     enum class Shape { Box, Sphere, Capsule };
+    ~Collider() override;
 
     bool isTrigger = false;
     Vector3 center; // local offset
@@ -28,7 +29,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // Physics-world bookkeeping.
+    // Physics-world bookkeeping: the collider's slot in the world, -1 while not registered.
     int32_t proxyId = -1;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Collider;
@@ -19,6 +20,7 @@ namespace Layers {
 inline constexpr int Default = 0;
 inline constexpr int IgnoreRaycast = 2; // colliders on this layer are invisible to rays
 inline constexpr int All = -1;
+inline constexpr int Count = 32;
 } // namespace Layers
 
 class PhysicsWorld {
@@ -27,15 +29,20 @@ public:
 
     void add(Collider& c);
     void remove(Collider& c); // drops its pairs silently: no exit is reported
+    // A collider going out of memory: removes it and keeps an event being delivered from reaching it.
+    void forget(Collider& c);
     // Detects contacts from the current transforms and delivers enter/exit events.
     void step();
+    // Forgets every collider and pair (the layer matrix stays: it is project-wide).
     void clear();
 
     // First hit along the ray; passes through ignore-ray colliders and colliders containing the origin.
+    // A straight up or down ray (a top-down camera ray) is a point query in x-z: the first top it meets.
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f, int layerMask = Layers::All);
     // Which layers may touch; all pairs are on by default.
     void setLayerCollision(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
+    void resetLayerCollisions();
 
     size_t colliderCount() const;
     size_t pairCount() const;
@@ -49,6 +56,10 @@ private:
 namespace Physics {
 inline bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f, int layerMask = Layers::All) {
     return PhysicsWorld::get().raycast(ray, hit, maxDistance, layerMask);
+}
+inline bool raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = 1e30f,
+                    int layerMask = Layers::All) {
+    return PhysicsWorld::get().raycast(Ray{origin, direction}, hit, maxDistance, layerMask);
 }
 inline void ignoreLayerCollision(int a, int b, bool ignore = true) {
     PhysicsWorld::get().setLayerCollision(a, b, !ignore);
