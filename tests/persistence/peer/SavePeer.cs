@@ -62,10 +62,14 @@ public class AllyHealthData {
 // Records the types under another library name, as a build with another assembly name would.
 sealed class RenamingBinder : SerializationBinder {
     readonly string library;
-    public RenamingBinder(string library) { this.library = library; }
+    readonly string typePrefix;
+    public RenamingBinder(string library, string typePrefix = "") {
+        this.library = library;
+        this.typePrefix = typePrefix;
+    }
     public override void BindToName(Type type, out string assemblyName, out string typeName) {
         assemblyName = library;
-        typeName = type.FullName;
+        typeName = typePrefix + type.FullName;
     }
     public override Type BindToType(string assemblyName, string typeName) { return Type.GetType(typeName); }
 }
@@ -150,6 +154,9 @@ public static class SavePeer {
         }
         case "otherlib":
             f.Binder = new RenamingBinder("Savegame.Records, Version=2.5.0.0, Culture=neutral, PublicKeyToken=null");
+            return Typical();
+        case "namespaced":
+            f.Binder = new RenamingBinder("Studio.Game", "Studio.Game.Save.");
             return Typical();
         case "simplename":
             f.AssemblyFormat = FormatterAssemblyStyle.Simple;
