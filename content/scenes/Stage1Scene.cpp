@@ -5,6 +5,7 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/presentation/AnimatorBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,24 @@ struct Hud {
     Ref<Text> score;
     Ref<Text> lives;
     Ref<Slider> health;
+    Ref<Animator> getLife;
 };
+
+// The lives icon pulses while an extra life is being credited.
+const AnimatorController& getLifeAnimation() {
+    static const AnimatorController anim = AnimatorBuilder("HudGetLife")
+                                               .boolParam("aumentaLive")
+                                               .state("Idle", 1.0f)
+                                               .state("GetLife", 0.5f)
+                                               .loop()
+                                               .track(AnimationTrack::Property::LocalScale)
+                                               .key(0, Vector3{1, 1, 1})
+                                               .key(0.25f, Vector3{1.35f, 1.35f, 1.35f})
+                                               .key(0.5f, Vector3{1, 1, 1})
+                                               .toggle("Idle", "GetLife", "aumentaLive")
+                                               .build();
+    return anim;
+}
 struct GameOverPanel {
     Ref<GameObject> panel;
     Ref<Text> finalScore;
@@ -94,6 +112,10 @@ Hud buildHud(Scene& scene) {
     place(icon, {1, 1}, {1, 1}, {-196, -38}, {76, 76});
     auto& iconImage = icon.addComponent<Image>();
     iconImage.art = kHudShipIconArt;
+    auto& pulse = icon.addComponent<Animator>();
+    pulse.controller = &getLifeAnimation();
+    icon.addComponent<AudioSource>().clip = "extra_life";
+    hud.getLife = &pulse;
     return hud;
 }
 
@@ -148,6 +170,7 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     gc.marcadorPuntuacion = hud.score;
     gc.textoVidasRestantesJugador = hud.lives;
     gc.MainPlayerSlider = hud.health;
+    gc.animGetLife = hud.getLife;
     gc.OLDcanvasGameOver = gameOver.panel;
     gc.OLDpuntuacionFinal = gameOver.finalScore;
     gc.contGetLife = 1;
