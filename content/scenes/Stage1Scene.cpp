@@ -2,6 +2,7 @@
 #include "content/scenes/Stage1Scene.h"
 
 #include "content/art/HudArt.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/audio/AudioSource.h"
@@ -66,7 +67,7 @@ void buildMainCamera(Scene& scene) {
     c.backgroundColor = {0.012f, 0.014f, 0.045f, 1};
     cam.addComponent<ControlaLimiteJuego>();
     auto& rumble = cam.addComponent<AudioSource>();
-    rumble.clip = "rumble";
+    rumble.clip = sounds::kRumble;
     rumble.loop = true;
     auto& shake = cam.addComponent<CameraShake>();
     shake.axisShakeMin = {-0.15f, 0, -0.15f};
@@ -114,7 +115,7 @@ Hud buildHud(Scene& scene) {
     iconImage.art = kHudShipIconArt;
     auto& pulse = icon.addComponent<Animator>();
     pulse.controller = &getLifeAnimation();
-    icon.addComponent<AudioSource>().clip = "extra_life";
+    icon.addComponent<AudioSource>().clip = sounds::kExtraLife;
     hud.getLife = &pulse;
     return hud;
 }
@@ -181,7 +182,7 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     gc.scriptsDialogoMuerte.assign(3, Ref<DialogController>());
 
     auto& music = core.addComponent<AudioSource>();
-    music.clip = "music_stage1";
+    music.clip = sounds::kMusicStage1;
     music.loop = true;
     music.playOnEnable = true;
 
