@@ -292,6 +292,17 @@ TEST_F(GameControllerTest, PauseGateFollowsTheShipsFlights) {
     EXPECT_TRUE(gc->bloquearMenuPausa); // no ship
 }
 
+TEST_F(GameControllerTest, RestartLevelDestroysThePortraitShip) {
+    load({.ship = &kTestShip});
+    runSeconds(4); // past the entry flight
+    gc->restartLevel();
+    frame();
+    EXPECT_TRUE(GameController::muerteJugador);
+    EXPECT_EQ(GameController::vidasActualesJugador, 2);
+    EXPECT_FALSE(GameController::InstanciaMainPlayer);
+    EXPECT_TRUE(gc->bloquearMenuPausa);
+}
+
 TEST_F(GameControllerTest, HealthBarFollowsTheShipAndDrainsAtDeath) {
     load({.ship = &kTestShip});
     runSeconds(1);
