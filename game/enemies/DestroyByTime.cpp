@@ -16,10 +16,14 @@ void DestroyByTime::onStart() {
         destroy(gameObject(), lifetime);
         return;
     }
-    lifetime = originalLifeTime;
+    // A copy fresh from the pool got its lifetime at hand-out; an owner may already have released it since.
+    if (!entregado_) lifetime = originalLifeTime;
 }
 
-void DestroyByTime::onHandOut() { lifetime = originalLifeTime; }
+void DestroyByTime::onHandOut() {
+    entregado_ = true;
+    lifetime = originalLifeTime;
+}
 
 void DestroyByTime::onReturn() {
     if (transform().parent()) transform().setParent(nullptr, true);

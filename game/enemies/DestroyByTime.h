@@ -16,4 +16,7 @@ public:
     // Life components call this at hand-out and return: every DestroyByTime on `owner` or below is detached
     // and expires on its next frame, so attached effects never ride into the pool with their owner.
     static void releaseAttachedEffects(GameObject& owner);
+
+private:
+    bool entregado_ = false; // handed out by the pool at least once
 };

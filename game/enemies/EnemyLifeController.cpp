@@ -48,7 +48,8 @@ void EnemyLifeController::preparaEnemigo() {
     objectConTexturaEspecial = false;
     materials.clear();
     originalColors.clear();
-    Renderer* r = gameObject().getComponentInChildren<Renderer>();
+    // Inactive too: a fixed scene enemy is prepared again right after it is switched off.
+    Renderer* r = gameObject().getComponentInChildren<Renderer>(true);
     rendererMateriales_ = r;
     if (r) {
         for (Material& m : r->materials) {
