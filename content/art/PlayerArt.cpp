@@ -50,6 +50,11 @@ void registerPlayerArt() {
     ship.layer = 1;
     auto& s = ship.shapes;
 
+    // Flame cores behind the nozzles: always lit, the particles add the flicker.
+    ArtShape core = polygon({{0.14f, 0.90f}, {0.30f, 0.90f}, {0.25f, 1.25f}, {0.22f, 1.55f}, {0.19f, 1.25f}},
+                            {1.0f, 0.95f, 0.75f, 0.95f}, {1.0f, 0.45f, 0.10f, 0.0f}, {1.0f, 0.50f, 0.12f, 0.45f}, 0.12f);
+    s.push_back(core);
+    s.push_back(mirrored(core));
     // Engine glow under the tail, so the flames seem to come out of the hull.
     s.push_back(circle({0.22f, 0.86f}, 0.13f, {1.0f, 0.75f, 0.35f}, kEngineGlow, 0.28f));
     s.push_back(circle({-0.22f, 0.86f}, 0.13f, {1.0f, 0.75f, 0.35f}, kEngineGlow, 0.28f));

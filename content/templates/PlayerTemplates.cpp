@@ -24,15 +24,15 @@ ParticleSystem& addFlame(GameObject& root, const char* name, float x) {
     auto& ps = g.addComponent<ParticleSystem>();
     ps.emission.rateOverTime = 5;
     ps.direction = {0, 0, 1};
-    ps.spreadDegrees = 8;
-    ps.startSpeed = 5.0f;
+    ps.spreadDegrees = 6;
+    ps.startSpeed = 3.5f;
     ps.speedJitter = 0.2f;
-    ps.startLifetime = 0.22f;
+    ps.startLifetime = 0.45f;
     ps.lifetimeJitter = 0.25f;
-    ps.startSize = 0.42f;
+    ps.startSize = 0.45f;
     ps.endSize = 0.06f;
-    ps.startColor = {0.75f, 0.90f, 1.0f, 1.0f};
-    ps.endColor = {1.0f, 0.45f, 0.10f, 0.0f};
+    ps.startColor = {1.0f, 0.86f, 0.50f, 0.9f};
+    ps.endColor = {1.0f, 0.30f, 0.05f, 0.0f};
     ps.shapeRadius = 0.05f;
     ps.worldSpace = true;
     ps.additive = true;
@@ -45,10 +45,11 @@ void buildPlayerShipP(GameObject& root) {
     root.layer = PlayerLayers::Ship;
 
     root.addComponent<FPPoolID>();
-    // The hull: the one contact collider, kept thin in y because its height lowers the ship's top limit.
+    // The hull: the one contact collider, as wide as the wings so that the ship stays whole on screen at the
+    // edges, and thin in y because its height lowers the ship's top limit.
     auto& hull = root.addComponent<BoxCollider>();
     hull.isTrigger = true;
-    hull.size = {1.2f, 0.4f, 1.6f};
+    hull.size = {1.8f, 0.4f, 1.6f};
 
     auto& look = root.addComponent<Renderer>();
     look.art = kPlayerShipArt;
