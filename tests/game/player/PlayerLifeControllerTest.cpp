@@ -175,10 +175,11 @@ TEST_F(PlayerLifeTest, HealthAtZeroBlowsUpTheShipAndBooksOneDeath) {
 
 TEST_F(PlayerLifeTest, ADeathIsBookedOnceEvenWhenTheShipIsDestroyedWithoutAPool) {
     load(false);
+    Ref<GameObject> gone = ship;
     life->PlayerHealth = 0.5f;
     life->GetDamage(1);
     frame(); // the destroy lands at frame end
-    EXPECT_FALSE(ship->alive());
+    EXPECT_FALSE(gone);
     EXPECT_EQ(GameController::vidasActualesJugador, 2);
     EXPECT_TRUE(GameController::muerteJugador);
     // Only a return to the pool resets the instance; here it just reads as gone.
