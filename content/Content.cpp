@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/art/BackgroundArt.h"
+#include "content/art/EnemyArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/ShotArt.h"
@@ -9,5 +11,7 @@ void registerContent() {
     registerPlayerArt();
     registerShotArt();
     registerHudArt();
+    registerEnemyArt();
+    registerBackgroundArt();
     registerStage1Scene();
 }

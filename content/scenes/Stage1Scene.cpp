@@ -2,6 +2,7 @@
 #include "content/scenes/Stage1Scene.h"
 
 #include "content/art/HudArt.h"
+#include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
@@ -199,6 +200,7 @@ void buildStage1(Scene& scene) {
     Hud hud = buildHud(scene);
     GameOverPanel gameOver = buildGameOverPanel(scene);
     buildStageCore(scene, hud, gameOver);
+    addStage1Battle(scene);
 }
 } // namespace
 
