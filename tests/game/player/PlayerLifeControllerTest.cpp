@@ -220,7 +220,8 @@ TEST_F(PlayerLifeTest, HealingAddsBelowTheMaximumAndTheFrameCutsTheExcess) {
     life->HealthShip(1);
     EXPECT_EQ(life->PlayerHealth, 5);
     life->HealthShip(0);
-    EXPECT_EQ(liveCopies(kHealFx, true), 2);
+    EXPECT_EQ(life->PlayerHealth, 5);
+    EXPECT_EQ(liveCopies(kHealFx, true), 3); // every call shows the effect
 }
 
 TEST_F(PlayerLifeTest, AttachedEffectsAreReleasedWhenTheShipGoesBackAndComesOut) {
