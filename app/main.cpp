@@ -1,1 +1,95 @@
-int main() { return 0; }
+// `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/SaveCommand.h"
+#include "app/StateDump.h"
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#if defined(QEL_WITH_SDL)
+#include "platform/sdl/SdlPlatform.h"
+#endif
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+// Until the splash screen exists the game starts in the first stage.
+constexpr const char* kStartScene = "QelPScene1-FP";
+// A headless run without --frames still ends: ten minutes of game.
+constexpr long long kHeadlessFrameLimit = 36000;
+
+int usageError(const std::string& message) {
+    std::cerr << "qel: " << message << "\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cl;
+    std::string error;
+    if (!CommandLine::parse(args, cl, error)) return usageError(error);
+    if (cl.saveCommand) return runSaveCommand(args);
+
+    InputScript script;
+    if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
+    if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
+
+    registerContent();
+    const std::string scene = cl.scene.empty() ? kStartScene : cl.scene;
+    if (!SceneManager::exists(scene)) return usageError("unknown scene '" + scene + "'");
+
+    if (cl.seed) {
+        Random::seed(*cl.seed);
+    } else if (!cl.headless) {
+        // Windowed play differs from run to run; headless runs repeat unless told otherwise.
+        Random::seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+
+    std::unique_ptr<Platform> platform;
+    if (cl.headless) {
+        platform = std::make_unique<HeadlessPlatform>();
+    } else {
+#if defined(QEL_WITH_SDL)
+        auto sdl = std::make_unique<SdlPlatform>();
+        if (!sdl->init()) return 1;
+        platform = std::move(sdl);
+#else
+        return usageError("this build has no window; run with --headless");
+#endif
+    }
+
+    SceneManager::loadScene(scene);
+    const long long limit = cl.frames ? *cl.frames : (cl.headless ? kHeadlessFrameLimit : -1);
+    long long frame = 0;
+    int status = 0;
+    bool shotTaken = false;
+    while (limit < 0 || frame < limit) {
+        Input::beginFrame();
+        if (!platform->pumpEvents()) break;
+        ++frame;
+        script.feed(frame);
+        Runtime::get().tick(platform->frameSeconds());
+        platform->present();
+        if (cl.atFrame && frame == *cl.atFrame) {
+            shotTaken = true;
+            if (!platform->screenshot(cl.screenshot)) status = 1;
+        }
+        if (Application::quitRequested) break;
+    }
+    if (cl.atFrame && !shotTaken) {
+        std::cerr << "qel: the run ended at frame " << frame << ", before the screenshot at frame " << *cl.atFrame
+                  << "\n";
+        status = 1;
+    }
+    if (cl.dumpState) std::cout << dumpState(frame).dump(2) << std::endl;
+    // Scenes go before the backend that plays their sounds.
+    Runtime::get().reset();
+    platform.reset();
+    return status;
+}

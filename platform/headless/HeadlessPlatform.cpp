@@ -1,8 +1,31 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "content/sounds/GameSounds.h"
 #include "engine/core/Log.h"
 
+#if defined(QEL_WITH_SDL)
+#include "platform/sdl/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#endif
+
+HeadlessPlatform::HeadlessPlatform() { registerSoundLengths(); }
+
+HeadlessPlatform::~HeadlessPlatform() {
+#if defined(QEL_WITH_SDL)
+    if (TTF_WasInit()) TTF_Quit();
+#endif
+}
+
 bool HeadlessPlatform::screenshot(const std::string& path) {
-    Log::error("Screenshot not available yet: " + path);
+    scene_.build(list_);
+#if defined(QEL_WITH_SDL)
+    // A software surface needs no video driver, so this works on machines without a display.
+    return saveScreenshotPng(list_, path);
+#else
+    Log::error("Screenshots need the SDL build: " + path);
     return false;
+#endif
 }

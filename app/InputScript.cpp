@@ -1,0 +1,114 @@
+#include "app/InputScript.h"
+
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+// A script's touches are the first finger, as a phone or the mouse would report them.
+constexpr int kScriptFinger = 0;
+
+bool parseFloat(const std::string& s, float& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseKey(std::string s, Key& out) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::pair<const char*, Key> names[] = {{"left", Key::Left},     {"right", Key::Right},
+                                                        {"up", Key::Up},         {"down", Key::Down},
+                                                        {"escape", Key::Escape}, {"space", Key::Space},
+                                                        {"enter", Key::Enter}};
+    for (const auto& [n, k] : names)
+        if (s == n) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+bool InputScript::parse(const std::string& text, std::string& error) {
+    events_.clear();
+    next_ = 0;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string t; words >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        ScriptEvent e;
+        e.line = lineNo;
+        {
+            auto [end, ec] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), e.frame);
+            if (ec != std::errc() || end != w[0].data() + w[0].size() || e.frame < 1)
+                return fail("frame must be a whole number from 1, not '" + w[0] + "'");
+        }
+        if (w.size() < 2) return fail("missing verb after the frame");
+        const std::string& verb = w[1];
+        if (verb == "touch-down" || verb == "touch-move") {
+            e.verb = verb == "touch-down" ? ScriptEvent::Verb::TouchDown : ScriptEvent::Verb::TouchMove;
+            if (w.size() != 4) return fail(verb + " takes X Y");
+            float x = 0, y = 0;
+            if (!parseFloat(w[2], x) || !parseFloat(w[3], y)) return fail(verb + " needs numbers, not '" + w[2] + " " + w[3] + "'");
+            // Phones report from the top left; the engine counts from the bottom left.
+            e.position = {x, static_cast<float>(Screen::height()) - y};
+        } else if (verb == "touch-up") {
+            e.verb = ScriptEvent::Verb::TouchUp;
+            if (w.size() != 2) return fail("touch-up takes nothing more");
+        } else if (verb == "key-down" || verb == "key-up") {
+            e.verb = verb == "key-down" ? ScriptEvent::Verb::KeyDown : ScriptEvent::Verb::KeyUp;
+            if (w.size() != 3) return fail(verb + " takes one key");
+            if (!parseKey(w[2], e.key))
+                return fail("unknown key '" + w[2] + "' (left, right, up, down, escape, space, enter)");
+        } else {
+            return fail("unknown verb '" + verb + "'");
+        }
+        events_.push_back(e);
+    }
+    // Lines may come in any order; within a frame they keep the file's order.
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool InputScript::load(const std::string& path, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot read the input file " + path;
+        return false;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    if (!parse(ss.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+void InputScript::feed(long long frame) {
+    while (next_ < events_.size() && events_[next_].frame < frame) ++next_; // frames that were skipped
+    for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
+        const ScriptEvent& e = events_[next_];
+        switch (e.verb) {
+        case ScriptEvent::Verb::TouchDown: Input::fingerDown(kScriptFinger, e.position); break;
+        case ScriptEvent::Verb::TouchMove: Input::fingerMove(kScriptFinger, e.position); break;
+        case ScriptEvent::Verb::TouchUp: Input::fingerUp(kScriptFinger); break;
+        case ScriptEvent::Verb::KeyDown: Input::keyDown(e.key); break;
+        case ScriptEvent::Verb::KeyUp: Input::keyUp(e.key); break;
+        }
+    }
+}

@@ -1,0 +1,253 @@
+#include "content/sounds/GameSounds.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+std::vector<Note> parseNotes(const char* text) {
+    static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    std::vector<Note> notes;
+    const char* p = text;
+    while (*p) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        const char* start = p;
+        while (*p && *p != ' ') ++p;
+        std::string tok(start, p);
+        size_t colon = tok.find(':');
+        Note n;
+        bool ok = colon != std::string::npos && colon > 0;
+        if (ok) {
+            char* end = nullptr;
+            n.beats = std::strtof(tok.c_str() + colon + 1, &end);
+            ok = end && *end == '\0' && n.beats > 0;
+        }
+        if (ok && tok[0] != 'r') {
+            char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(tok[0])));
+            ok = letter >= 'A' && letter <= 'G';
+            size_t i = 1;
+            int pitch = ok ? kSemitone[letter - 'A'] : 0;
+            if (ok && i < colon && (tok[i] == '#' || tok[i] == 'b')) pitch += tok[i++] == '#' ? 1 : -1;
+            ok = ok && i + 1 == colon && std::isdigit(static_cast<unsigned char>(tok[i]));
+            if (ok) n.pitch = pitch + 12 * (tok[i] - '0' + 1);
+        }
+        if (!ok) {
+            Log::warning("Bad note '" + tok + "' skipped");
+            continue;
+        }
+        notes.push_back(n);
+    }
+    return notes;
+}
+
+namespace {
+
+struct Chord {
+    int root;  // MIDI pitch of the root in the bass octave
+    bool minor;
+};
+
+SoundTone tone(Waveform w, float f0, float f1, float dur, float vol, float delay = 0, float attack = 0.004f,
+               float decay = -1) {
+    SoundTone t;
+    t.wave = w;
+    t.startFrequency = f0;
+    t.endFrequency = f1;
+    t.duration = dur;
+    t.volume = vol;
+    t.delay = delay;
+    t.attack = attack;
+    t.decay = decay < 0 ? dur * 0.7f : decay;
+    return t;
+}
+
+// Root and fifth in eighths, with an octave jump to keep it moving.
+SoundVoice bassLine(const std::vector<Chord>& chords, float volume) {
+    SoundVoice v;
+    v.wave = Waveform::Saw;
+    v.volume = volume;
+    v.pluck = 0.22f;
+    v.release = 0.03f;
+    for (const Chord& c : chords) {
+        const int steps[8] = {0, 0, 12, 0, 7, 0, 12, 7};
+        for (int s : steps) v.notes.push_back({c.root + s, 0.5f});
+    }
+    return v;
+}
+
+// Chord tones in sixteenths, two octaves up.
+SoundVoice arpeggio(const std::vector<Chord>& chords, float volume) {
+    SoundVoice v;
+    v.wave = Waveform::Triangle;
+    v.volume = volume;
+    v.pluck = 0.12f;
+    v.pan = 0.3f;
+    for (const Chord& c : chords) {
+        int third = c.minor ? 3 : 4;
+        const int steps[8] = {0, third, 7, 12, 7, third, 0, 7};
+        for (int rep = 0; rep < 2; ++rep)
+            for (int s : steps) v.notes.push_back({c.root + 24 + s, 0.25f});
+    }
+    return v;
+}
+
+// Long chord pads under everything.
+SoundVoice pad(const std::vector<Chord>& chords, int interval, float volume) {
+    SoundVoice v;
+    v.wave = Waveform::Sine;
+    v.volume = volume;
+    v.attack = 0.15f;
+    v.release = 0.3f;
+    v.vibratoDepth = 0.08f;
+    v.vibratoRate = 5.0f;
+    v.pan = -0.3f;
+    for (const Chord& c : chords) {
+        int step = interval == 1 ? (c.minor ? 3 : 4) : interval == 2 ? 7 : 0;
+        v.notes.push_back({c.root + 12 + step, 4});
+    }
+    return v;
+}
+
+SoundVoice lead(const char* melody, float volume) {
+    SoundVoice v;
+    v.wave = Waveform::Square;
+    v.notes = parseNotes(melody);
+    v.volume = volume;
+    v.attack = 0.01f;
+    v.release = 0.06f;
+    v.vibratoDepth = 0.12f;
+    v.vibratoRate = 5.5f;
+    v.pan = -0.1f;
+    return v;
+}
+
+void addDrums(SoundSpec& s, bool driving) {
+    SoundVoice kick;
+    kick.wave = Waveform::Sine;
+    kick.volume = 0.55f;
+    kick.pluck = 0.13f;
+    kick.pitchDrop = 20;
+    kick.notes = driving ? parseNotes("C3:1 r:1 C3:0.5 C3:0.5 r:0.5 C3:0.5") : parseNotes("C3:1 r:1 C3:1 r:1");
+    SoundVoice snare;
+    snare.wave = Waveform::Noise;
+    snare.volume = 0.28f;
+    snare.pluck = 0.09f;
+    snare.notes = parseNotes("r:1 B6:1 r:1 B6:1");
+    SoundVoice hat;
+    hat.wave = Waveform::Noise;
+    hat.volume = 0.12f;
+    hat.pluck = 0.025f;
+    hat.pan = 0.4f;
+    hat.notes = parseNotes("B8:0.5 B8:0.5 B8:0.5 B8:0.5 B8:0.5 B8:0.5 B8:0.5 B8:0.25 B8:0.25");
+    s.voices.push_back(kick);
+    s.voices.push_back(snare);
+    s.voices.push_back(hat);
+}
+
+SoundSpec music(const char* name, float tempo, const std::vector<Chord>& chords, const char* melody, bool driving) {
+    SoundSpec s;
+    s.name = name;
+    s.tempo = tempo;
+    s.loop = true;
+    s.volume = 0.8f;
+    s.voices.push_back(bassLine(chords, 0.22f));
+    s.voices.push_back(arpeggio(chords, 0.10f));
+    s.voices.push_back(pad(chords, 1, 0.07f));
+    s.voices.push_back(pad(chords, 2, 0.06f));
+    s.voices.push_back(lead(melody, 0.11f));
+    addDrums(s, driving);
+    return s;
+}
+
+std::vector<SoundSpec> buildSounds() {
+    using W = Waveform;
+    std::vector<SoundSpec> v;
+    auto effect = [&](const char* name, std::vector<SoundTone> tones, bool loop = false) {
+        SoundSpec s;
+        s.name = name;
+        s.tones = std::move(tones);
+        s.loop = loop;
+        v.push_back(std::move(s));
+    };
+
+    effect(sounds::kPlayerShot, {tone(W::Square, 1400, 520, 0.11f, 0.16f), tone(W::Sine, 2100, 900, 0.07f, 0.12f)});
+    effect(sounds::kEnemyShot, {tone(W::Saw, 620, 240, 0.17f, 0.14f), tone(W::Sine, 300, 150, 0.12f, 0.12f)});
+    effect(sounds::kHit, {tone(W::Noise, 7000, 1500, 0.10f, 0.35f), tone(W::Square, 320, 110, 0.09f, 0.14f)});
+    effect(sounds::kExplosion, {tone(W::Noise, 3500, 180, 0.75f, 0.6f, 0, 0.002f, 0.65f),
+                                tone(W::Sine, 130, 38, 0.55f, 0.55f, 0, 0.002f, 0.45f)});
+    effect(sounds::kBigExplosion, {tone(W::Noise, 4500, 110, 1.7f, 0.65f, 0, 0.002f, 1.4f),
+                                   tone(W::Sine, 95, 28, 1.3f, 0.6f, 0, 0.002f, 1.1f),
+                                   tone(W::Noise, 2400, 140, 1.1f, 0.45f, 0.18f, 0.002f, 0.9f)});
+    effect(sounds::kPickup, {tone(W::Triangle, 660, 660, 0.09f, 0.3f, 0.00f, 0.003f, 0.05f),
+                             tone(W::Triangle, 880, 880, 0.09f, 0.3f, 0.07f, 0.003f, 0.05f),
+                             tone(W::Triangle, 1320, 1320, 0.14f, 0.3f, 0.14f, 0.003f, 0.1f)});
+    {
+        const float notes[5] = {1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f};
+        std::vector<SoundTone> tones;
+        for (int i = 0; i < 5; ++i) {
+            SoundTone t = tone(W::Triangle, notes[i], notes[i], i == 4 ? 0.5f : 0.1f, 0.28f, 0.09f * i, 0.004f,
+                               i == 4 ? 0.4f : 0.05f);
+            if (i == 4) t.vibratoDepth = 0.3f, t.vibratoRate = 7;
+            tones.push_back(t);
+        }
+        effect(sounds::kExtraLife, tones);
+    }
+    {
+        // Two bursts of a warbling ring, like a call coming in.
+        SoundTone a = tone(W::Square, 1100, 1100, 0.45f, 0.14f, 0, 0.01f, 0.05f);
+        a.vibratoDepth = 2.0f;
+        a.vibratoRate = 18;
+        SoundTone b = a;
+        b.delay = 0.65f;
+        effect(sounds::kIncomingCall, {a, b});
+    }
+    effect(sounds::kUiClick, {tone(W::Sine, 1800, 1200, 0.035f, 0.3f, 0, 0.001f, 0.025f)});
+    effect(sounds::kPause, {tone(W::Triangle, 880, 880, 0.08f, 0.3f, 0, 0.003f, 0.04f),
+                            tone(W::Triangle, 587, 587, 0.12f, 0.3f, 0.08f, 0.003f, 0.08f)});
+    {
+        SoundTone low = tone(W::Noise, 160, 160, 2.0f, 0.7f, 0, 0, 0);
+        SoundTone hum = tone(W::Sine, 46, 46, 2.0f, 0.3f, 0, 0, 0);
+        hum.vibratoDepth = 0.5f;
+        hum.vibratoRate = 3;
+        effect(sounds::kRumble, {low, hum}, true);
+    }
+
+    // Heroic A minor for the first stage.
+    v.push_back(music(sounds::kMusicStage1, 126,
+                      {{45, true}, {41, false}, {48, false}, {43, false}, {45, true}, {41, false}, {43, false},
+                       {40, false}},
+                      "E5:1 A5:1 G5:0.5 E5:0.5 C5:1 F5:1.5 E5:0.5 C5:1 A4:1 G4:1 C5:1 E5:1 G5:1 D5:1.5 B4:0.5 G4:2 "
+                      "E5:1 A5:1 B5:0.5 C6:0.5 B5:1 A5:1.5 G5:0.5 F5:1 E5:1 D5:1 G5:1 F5:0.5 E5:0.5 D5:1 "
+                      "E5:1 G#5:1 B5:2",
+                      false));
+    // Tense D minor for the snake.
+    v.push_back(music(sounds::kMusicStage2, 140,
+                      {{38, true}, {46, false}, {48, false}, {45, false}, {38, true}, {46, false}, {43, true},
+                       {45, false}},
+                      "D5:0.5 r:0.5 D5:0.5 F5:0.5 A5:1 G5:1 F5:1 D5:1 Bb4:1 D5:1 E5:0.5 r:0.5 E5:0.5 G5:0.5 C6:1 "
+                      "Bb5:1 A5:2 E5:1 C#5:1 D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:1 A5:1 Bb5:1.5 A5:0.5 F5:1 D5:1 "
+                      "G5:1 Bb5:1 A5:0.5 G5:0.5 F5:1 E5:1 C#5:1 A4:2",
+                      true));
+    // Driving E minor for the final boss.
+    v.push_back(music(sounds::kMusicStage3, 152,
+                      {{40, true}, {48, false}, {50, false}, {47, false}, {40, true}, {48, false}, {45, true},
+                       {47, false}},
+                      "E5:0.75 E5:0.25 G5:0.5 B5:0.5 E6:1 D6:1 C6:1 B5:0.5 A5:0.5 G5:1 E5:1 F#5:0.75 F#5:0.25 "
+                      "A5:0.5 D6:0.5 F#6:1 E6:1 D#6:2 B5:1 F#5:1 G5:0.5 B5:0.5 E6:0.5 G6:0.5 F#6:1 E6:1 "
+                      "E6:1 C6:1 G5:1 E5:1 A5:0.5 C6:0.5 E6:0.5 A6:0.5 G6:1 E6:1 D#6:1 F#6:1 B6:2",
+                      true));
+    return v;
+}
+} // namespace
+
+const std::vector<SoundSpec>& gameSounds() {
+    static const std::vector<SoundSpec> all = buildSounds();
+    return all;
+}
+
+void registerSoundLengths() {
+    for (const SoundSpec& s : gameSounds()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
+}

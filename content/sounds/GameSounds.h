@@ -1,0 +1,31 @@
+// The game's sound set: clip names used by scenes and templates, and the parameters each clip is made from.
+#pragma once
+
+#include "content/sounds/SoundSpec.h"
+
+#include <vector>
+
+namespace sounds {
+inline constexpr const char* kPlayerShot = "player_shot";
+inline constexpr const char* kEnemyShot = "enemy_shot";
+inline constexpr const char* kHit = "hit";
+inline constexpr const char* kExplosion = "explosion";
+inline constexpr const char* kBigExplosion = "big_explosion";
+inline constexpr const char* kPickup = "pickup";
+inline constexpr const char* kExtraLife = "extra_life";
+inline constexpr const char* kIncomingCall = "incoming_call";
+inline constexpr const char* kUiClick = "ui_click";
+inline constexpr const char* kPause = "pause";
+inline constexpr const char* kRumble = "rumble";
+inline constexpr const char* kMusicStage1 = "music_stage1";
+inline constexpr const char* kMusicStage2 = "music_stage2";
+inline constexpr const char* kMusicStage3 = "music_stage3";
+} // namespace sounds
+
+// Every clip of the game, built once.
+const std::vector<SoundSpec>& gameSounds();
+// Tells the audio library how long each clip lasts, so that sources end on time with or without a sound device.
+void registerSoundLengths();
+// Notes from text such as "E5:1 G#5:0.5 r:0.5" (pitch name and octave, or r for a rest, then beats);
+// a bad token is logged and skipped.
+std::vector<Note> parseNotes(const char* text);

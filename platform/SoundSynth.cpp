@@ -1,0 +1,151 @@
+#include "platform/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+
+double midiToHz(double pitch) { return 440.0 * std::pow(2.0, (pitch - 69.0) / 12.0); }
+
+// Deterministic white noise, so clips are the same on every run.
+struct Noise {
+    uint32_t state = 0x12345678u;
+    double next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<double>(state) / 2147483648.0 - 1.0;
+    }
+};
+
+double wave(Waveform w, double phase, Noise& noise) {
+    double f = phase - std::floor(phase);
+    switch (w) {
+    case Waveform::Sine: return std::sin(kTwoPi * f);
+    case Waveform::Square: return f < 0.5 ? 0.8 : -0.8;
+    case Waveform::Saw: return 2.0 * f - 1.0;
+    case Waveform::Triangle: return f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f;
+    case Waveform::Noise: return noise.next();
+    }
+    return 0;
+}
+
+// One-pole low-pass; softens square and saw edges and shapes noise.
+struct LowPass {
+    double y = 0;
+    double run(double x, double cutoffHz, double rate) {
+        double a = 1.0 - std::exp(-kTwoPi * std::min(cutoffHz, rate * 0.45) / rate);
+        y += a * (x - y);
+        return y;
+    }
+};
+
+void renderTone(const SoundTone& t, int rate, std::vector<double>& left, std::vector<double>& right) {
+    Noise noise;
+    LowPass lp;
+    size_t start = static_cast<size_t>(std::max(0.0f, t.delay) * static_cast<float>(rate));
+    size_t count = static_cast<size_t>(std::max(0.0f, t.duration) * static_cast<float>(rate));
+    double phase = 0;
+    double f0 = std::max(1.0f, t.startFrequency), f1 = std::max(1.0f, t.endFrequency);
+    for (size_t i = 0; i < count && start + i < left.size(); ++i) {
+        double sec = static_cast<double>(i) / rate;
+        double k = t.duration > 0 ? sec / t.duration : 0;
+        double freq = f0 * std::pow(f1 / f0, k);
+        if (t.vibratoDepth > 0) freq *= std::pow(2.0, t.vibratoDepth * std::sin(kTwoPi * t.vibratoRate * sec) / 12.0);
+        double s;
+        if (t.wave == Waveform::Noise) {
+            s = lp.run(noise.next(), freq, rate) * 2.0;
+        } else {
+            phase += freq / rate;
+            s = wave(t.wave, phase, noise);
+            if (t.wave != Waveform::Sine && t.wave != Waveform::Triangle) s = lp.run(s, 6000, rate);
+        }
+        double env = 1.0;
+        if (t.attack > 0 && sec < t.attack) env = sec / t.attack;
+        double remain = t.duration - sec;
+        if (t.decay > 0 && remain < t.decay) env *= std::max(0.0, remain / t.decay);
+        double v = s * env * t.volume;
+        left[start + i] += v;
+        right[start + i] += v;
+    }
+}
+
+void renderVoice(const SoundVoice& voice, double tempo, int rate, std::vector<double>& left,
+                 std::vector<double>& right) {
+    double beatsTotal = 0;
+    for (const Note& n : voice.notes) beatsTotal += std::max(0.0f, n.beats);
+    if (beatsTotal <= 0 || tempo <= 0) return;
+    Noise noise;
+    LowPass lp;
+    const double secPerBeat = 60.0 / tempo;
+    const size_t total = left.size();
+    const double gl = voice.volume * std::min(1.0, 1.0 - voice.pan), gr = voice.volume * std::min(1.0, 1.0 + voice.pan);
+    size_t cursor = 0;
+    // The pattern repeats until the clip ends.
+    while (cursor < total) {
+        size_t before = cursor;
+        for (const Note& n : voice.notes) {
+            double dur = std::max(0.0f, n.beats) * secPerBeat;
+            size_t count = static_cast<size_t>(dur * rate);
+            if (n.pitch >= 0) {
+                double phase = 0;
+                for (size_t i = 0; i < count && cursor + i < total; ++i) {
+                    double sec = static_cast<double>(i) / rate;
+                    double pitch = n.pitch;
+                    if (voice.pitchDrop > 0) pitch -= voice.pitchDrop * std::min(1.0, sec / 0.12);
+                    double freq = midiToHz(pitch);
+                    if (voice.vibratoDepth > 0 && sec > 0.15)
+                        freq *= std::pow(2.0, voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoRate * sec) / 12.0);
+                    double s;
+                    if (voice.wave == Waveform::Noise) {
+                        s = lp.run(noise.next(), freq, rate) * 1.5;
+                    } else {
+                        phase += freq / rate;
+                        s = wave(voice.wave, phase, noise);
+                        if (voice.wave == Waveform::Square || voice.wave == Waveform::Saw) s = lp.run(s, 4500, rate);
+                    }
+                    double env = 1.0;
+                    if (voice.attack > 0 && sec < voice.attack) env = sec / voice.attack;
+                    if (voice.pluck > 0) env *= std::exp(-sec / voice.pluck);
+                    double remain = dur - sec;
+                    double rel = std::max(0.004, static_cast<double>(voice.release));
+                    if (remain < rel) env *= std::max(0.0, remain / rel);
+                    left[cursor + i] += s * env * gl;
+                    right[cursor + i] += s * env * gr;
+                }
+            }
+            cursor += count;
+            if (cursor >= total) break;
+        }
+        if (cursor == before) break; // notes too short to take a sample
+    }
+}
+} // namespace
+
+std::vector<int16_t> synthesise(const SoundSpec& spec, int sampleRate) {
+    size_t frames = static_cast<size_t>(std::max(0.0f, spec.length()) * static_cast<float>(sampleRate));
+    // A loop is rendered a little past its end; that overrun is blended into the start, so the seam
+    // continues exactly what came before it and does not click.
+    size_t fade = spec.loop ? std::min(frames / 4, static_cast<size_t>(sampleRate / 50)) : 0;
+    std::vector<double> left(frames + fade, 0.0), right(frames + fade, 0.0);
+    for (SoundTone t : spec.tones) {
+        if (spec.loop) t.duration += static_cast<float>(fade) / static_cast<float>(sampleRate);
+        renderTone(t, sampleRate, left, right);
+    }
+    for (const SoundVoice& v : spec.voices) renderVoice(v, spec.tempo, sampleRate, left, right);
+    for (size_t i = 0; i < fade; ++i) {
+        double k = static_cast<double>(i) / static_cast<double>(fade);
+        left[i] = left[i] * k + left[frames + i] * (1.0 - k);
+        right[i] = right[i] * k + right[frames + i] * (1.0 - k);
+    }
+    std::vector<int16_t> out(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        // Soft saturation keeps loud layers from clipping harshly.
+        double l = std::tanh(left[i] * spec.volume), r = std::tanh(right[i] * spec.volume);
+        out[2 * i] = static_cast<int16_t>(std::lround(l * 32000.0));
+        out[2 * i + 1] = static_cast<int16_t>(std::lround(r * 32000.0));
+    }
+    return out;
+}

@@ -1,0 +1,184 @@
+#if defined(QEL_WITH_SDL)
+
+#include "platform/sdl/SdlPainter.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color toSdl(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+uint64_t fnv(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+bool fontWarned = false;
+TTF_Font* openFont(const char* path) {
+    TTF_Font* f = TTF_OpenFont(path, 32);
+    if (!f && !fontWarned) {
+        Log::error(std::string("Cannot open font ") + path + ": " + TTF_GetError() + "; texts are not drawn");
+        fontWarned = true;
+    }
+    return f;
+}
+} // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_WasInit()) {
+        regular_ = openFont(kFontRegular);
+        bold_ = openFont(kFontBold);
+    }
+    vertices_.reserve(8192);
+    cache_.reserve(kMaxCachedTexts);
+}
+
+SdlPainter::~SdlPainter() {
+    for (TextEntry& e : cache_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    if (regular_) TTF_CloseFont(regular_);
+    if (bold_) TTF_CloseFont(bold_);
+}
+
+SDL_FPoint SdlPainter::place(Vector2 p, bool quarterTurn) const {
+    if (quarterTurn) return SDL_FPoint{canvasHeight_ - p.y, p.x};
+    return SDL_FPoint{p.x, p.y};
+}
+
+void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
+    ++frame_;
+    canvasHeight_ = static_cast<float>(Screen::height());
+    SDL_Color bg = toSdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+
+    vertices_.clear();
+    for (const DrawVertex& v : list.vertices()) vertices_.push_back(SDL_Vertex{place(v.position, quarterTurn), toSdl(v.color), {0, 0}});
+
+    const auto& cmds = list.commands();
+    const int* indices = list.indices().data();
+    const int vertexCount = static_cast<int>(vertices_.size());
+    for (size_t i = 0; i < cmds.size();) {
+        const DrawCommand& c = cmds[i];
+        if (c.text >= 0) {
+            drawText(list.text(c.text), quarterTurn);
+            ++i;
+            continue;
+        }
+        // Neighbouring commands with the same blending go in one call; their indices follow each other.
+        size_t j = i + 1;
+        uint32_t count = c.indexCount;
+        while (j < cmds.size() && cmds[j].text < 0 && cmds[j].blend == c.blend &&
+               cmds[j].firstIndex == c.firstIndex + count) {
+            count += cmds[j].indexCount;
+            ++j;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, c.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        if (count > 0)
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, indices + c.firstIndex,
+                               static_cast<int>(count));
+        i = j;
+    }
+}
+
+const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
+    TTF_Font* font = t.bold ? (bold_ ? bold_ : regular_) : regular_;
+    if (!font) return nullptr;
+    int size = std::clamp(static_cast<int>(std::lround(t.fontSize)), 4, 400);
+    int wrap = std::max(0, static_cast<int>(std::lround(t.w)));
+    uint64_t h = fnv(1469598103934665603ull, t.text.data(), t.text.size());
+    const int32_t extra[4] = {size, wrap, t.bold ? 1 : 0, static_cast<int32_t>(t.align)};
+    h = fnv(h, extra, sizeof extra);
+    for (TextEntry& e : cache_)
+        if (e.hash == h && e.size == size && e.wrap == wrap && e.bold == t.bold && e.align == t.align && e.text == t.text) {
+            e.lastUsed = frame_;
+            return &e;
+        }
+
+    // Rendered once in white; the vertex colour tints and fades it, so colour changes need no new texture.
+    TTF_SetFontSize(font, size);
+    TTF_SetFontWrappedAlign(font, t.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : t.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(wrap));
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    int w = s->w, hh = s->h;
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+
+    TextEntry* slot = nullptr;
+    if (cache_.size() < kMaxCachedTexts) {
+        slot = &cache_.emplace_back();
+    } else {
+        slot = &*std::min_element(cache_.begin(), cache_.end(),
+                                  [](const TextEntry& a, const TextEntry& b) { return a.lastUsed < b.lastUsed; });
+        SDL_DestroyTexture(slot->texture);
+    }
+    slot->hash = h;
+    slot->text = t.text;
+    slot->size = size;
+    slot->wrap = wrap;
+    slot->bold = t.bold;
+    slot->align = t.align;
+    slot->texture = tex;
+    slot->w = w;
+    slot->h = hh;
+    slot->lastUsed = frame_;
+    return slot;
+}
+
+void SdlPainter::drawText(const DrawText& t, bool quarterTurn) {
+    const TextEntry* e = textTexture(t);
+    if (!e) return;
+    float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
+    float x = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Right ? t.x + t.w - w : t.x + (t.w - w) * 0.5f;
+    float y = t.y + (t.h - h) * 0.5f;
+    SDL_Color c = toSdl(t.color);
+    SDL_Vertex v[4] = {{place({x, y}, quarterTurn), c, {0, 0}},
+                       {place({x + w, y}, quarterTurn), c, {1, 0}},
+                       {place({x + w, y + h}, quarterTurn), c, {1, 1}},
+                       {place({x, y + h}, quarterTurn), c, {0, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, e->texture, v, 4, idx, 6);
+}
+
+bool saveScreenshotPng(const DrawList& list, const std::string& path) {
+    const int w = Screen::width(), h = Screen::height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::error(std::string("Cannot make the screenshot surface: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
+    if (!sw) {
+        Log::error(std::string("Cannot make the screenshot renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    {
+        SdlPainter painter(sw);
+        painter.draw(list, false);
+        SDL_RenderPresent(sw);
+    }
+    SDL_DestroyRenderer(sw);
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::error("Cannot write the screenshot " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+#endif

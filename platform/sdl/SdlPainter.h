@@ -1,0 +1,58 @@
+// Draws a draw list with an SDL renderer: the window's, or a software one for screenshots.
+#pragma once
+
+#if defined(QEL_WITH_SDL)
+
+#include "engine/render/DrawList.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SdlPainter {
+public:
+    // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised).
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears and draws the list. A quarter turn rotates the portrait canvas clockwise onto a landscape target
+    // (canvas top to the right), for the desktop window of landscape scenes.
+    void draw(const DrawList& list, bool quarterTurn);
+
+    size_t cachedTexts() const { return cache_.size(); }
+    static constexpr size_t kMaxCachedTexts = 192;
+
+private:
+    struct TextEntry {
+        uint64_t hash = 0;
+        std::string text;
+        int size = 0;
+        int wrap = 0;
+        bool bold = false;
+        TextAlign align = TextAlign::Center;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    const TextEntry* textTexture(const DrawText& t);
+    void drawText(const DrawText& t, bool quarterTurn);
+    SDL_FPoint place(Vector2 p, bool quarterTurn) const;
+
+    SDL_Renderer* renderer_;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<TextEntry> cache_;
+    uint64_t frame_ = 0;
+    float canvasHeight_ = 1920;
+};
+
+// Renders the list on a software surface of the canvas size and writes it as PNG; false (logged) when it cannot.
+bool saveScreenshotPng(const DrawList& list, const std::string& path);
+
+#endif

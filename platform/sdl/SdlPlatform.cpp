@@ -1,0 +1,218 @@
+#if defined(QEL_WITH_SDL)
+
+#include "platform/sdl/SdlPlatform.h"
+
+#include "content/sounds/GameSounds.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int kWindowShort = 540;
+constexpr int kWindowLong = 960;
+
+// Phones may suspend the app right after this event, so it is handled inside the event queue's filter.
+int SDLCALL appEvents(void*, SDL_Event* e) {
+    switch (e->type) {
+    case SDL_APP_WILLENTERBACKGROUND: Application::focused = false; break;
+    case SDL_APP_DIDENTERFOREGROUND: Application::focused = true; break;
+    case SDL_APP_TERMINATING: Application::quitRequested = true; break;
+    default: break;
+    }
+    return 1;
+}
+
+bool keyFor(SDL_Keycode k, Key& out) {
+    switch (k) {
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_a: out = Key::A; return true;
+    case SDLK_d: out = Key::D; return true;
+    case SDLK_w: out = Key::W; return true;
+    case SDLK_s: out = Key::S; return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: out = Key::Escape; return true;
+    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = Key::Enter; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+SdlPlatform::~SdlPlatform() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool SdlPlatform::init() {
+    registerSoundLengths();
+    // Phone behaviour has to be settled before the window exists.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    const char* platform = SDL_GetPlatform();
+    desktop_ = std::strcmp(platform, "Android") != 0 && std::strcmp(platform, "iOS") != 0;
+    SDL_SetEventFilter(appEvents, nullptr);
+
+    window_ = SDL_CreateWindow("Qel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowShort, kWindowLong,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::error(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+        vsync_ = true;
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::error(std::string("Cannot make a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, Screen::width(), Screen::height());
+    if (TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    painter_ = std::make_unique<SdlPainter>(renderer_);
+    audio_.open();
+    lastCounter_ = frameStart_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+Vector2 SdlPlatform::toEngine(float lx, float ly) const {
+    // Canvas pixels with the origin at the bottom left; a turned window maps back a quarter turn.
+    float h = static_cast<float>(Screen::height());
+    if (landscape_) return {ly, lx};
+    return {lx, h - ly};
+}
+
+int SdlPlatform::fingerFor(SDL_FingerID id, bool create) {
+    for (int i = 0; i < 10; ++i)
+        if (fingerUsed_[i] && fingers_[i] == id) return i + 1;
+    if (!create) return -1;
+    for (int i = 0; i < 10; ++i)
+        if (!fingerUsed_[i]) {
+            fingerUsed_[i] = true;
+            fingers_[i] = id;
+            return i + 1;
+        }
+    return -1;
+}
+
+bool SdlPlatform::pumpEvents() {
+    SDL_Event e;
+    bool keepGoing = true;
+    float lw = static_cast<float>(landscape_ ? Screen::height() : Screen::width());
+    float lh = static_cast<float>(landscape_ ? Screen::width() : Screen::height());
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: keepGoing = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                Input::fingerDown(0, toEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::fingerMove(0, toEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                Input::fingerUp(0);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (int id = fingerFor(e.tfinger.fingerId, true); id > 0)
+                Input::fingerDown(id, toEngine(e.tfinger.x * lw, e.tfinger.y * lh));
+            break;
+        case SDL_FINGERMOTION:
+            if (int id = fingerFor(e.tfinger.fingerId, false); id > 0)
+                Input::fingerMove(id, toEngine(e.tfinger.x * lw, e.tfinger.y * lh));
+            break;
+        case SDL_FINGERUP:
+            if (int id = fingerFor(e.tfinger.fingerId, false); id > 0) {
+                Input::fingerUp(id);
+                fingerUsed_[id - 1] = false;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (Key k; !e.key.repeat && keyFor(e.key.keysym.sym, k)) Input::keyDown(k);
+            break;
+        case SDL_KEYUP:
+            if (Key k; keyFor(e.key.keysym.sym, k)) Input::keyUp(k);
+            break;
+        default: break;
+        }
+    }
+    return keepGoing && !Application::quitRequested;
+}
+
+void SdlPlatform::setLandscape(bool on) {
+    if (on == landscape_) return;
+    landscape_ = on;
+    // The engine keeps its portrait screen; only the window and the picture turn.
+    SDL_SetWindowSize(window_, on ? kWindowLong : kWindowShort, on ? kWindowShort : kWindowLong);
+    SDL_RenderSetLogicalSize(renderer_, on ? Screen::height() : Screen::width(), on ? Screen::width() : Screen::height());
+    if (mouseDown_) {
+        mouseDown_ = false;
+        Input::fingerUp(0, true);
+    }
+}
+
+void SdlPlatform::present() {
+    const Camera* cam = Camera::main();
+    setLandscape(desktop_ && cam && cam->rolledToLandscape());
+    scene_.build(list_);
+    painter_->draw(list_, landscape_);
+    SDL_RenderPresent(renderer_);
+    audio_.update();
+
+    // Pace to the target rate when vsync is absent or faster than the game.
+    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+    double wait = 1.0 / fps - elapsed;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    while (static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq < 1.0 / fps) {
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlPlatform::screenshot(const std::string& path) {
+    scene_.build(list_);
+    return saveScreenshotPng(list_, path);
+}
+
+float SdlPlatform::frameSeconds() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    // A stall (dragging the window, a breakpoint) must not turn into a huge step.
+    return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+#endif

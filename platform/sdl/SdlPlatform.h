@@ -1,0 +1,52 @@
+// The desktop and phone backend: an SDL window over the portrait canvas, touch, mouse and keys, and sound.
+#pragma once
+
+#if defined(QEL_WITH_SDL)
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform() = default;
+    ~SdlPlatform() override;
+
+    // Opens the window and the sound device; false (logged) when no window can be made.
+    bool init();
+
+    bool pumpEvents() override;
+    void present() override;
+    bool screenshot(const std::string& path) override;
+    float frameSeconds() override;
+
+private:
+    Vector2 toEngine(float logicalX, float logicalY) const;
+    int fingerFor(SDL_FingerID id, bool create);
+    void setLandscape(bool on);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    SdlAudio audio_;
+    SceneRenderer scene_;
+    DrawList list_;
+    bool landscape_ = false;
+    bool desktop_ = true;
+    bool vsync_ = false;
+    bool mouseDown_ = false;
+    uint64_t lastCounter_ = 0;
+    uint64_t frameStart_ = 0;
+    // Touch ids are large numbers; the engine gets small ones from 1 (0 is the mouse).
+    SDL_FingerID fingers_[10] = {};
+    bool fingerUsed_[10] = {};
+};
+
+#endif
