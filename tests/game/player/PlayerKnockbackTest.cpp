@@ -1,0 +1,142 @@
+// Contact knockback: which side the ship is shoved to, how far each push goes, and the contact rules by tag.
+#include "game/enemies/EnemyLifeController.h"
+#include "game/player/KnockbackSide.h"
+#include "game/player/PlayerKnockbackCollisionController.h"
+#include "game/player/PlayerLifeController.h"
+#include "game/player/PortraitPlayerController.h"
+#include "tests/support/EngineFixture.h"
+
+#include <string>
+
+TEST(KnockbackSide, ThirdsOfTheOtherObjectsScalePickTheSide) {
+    // Other object at (1, 2), scale 3 x 6: X = 2, Zhi = 4, Zlo = 0.
+    struct Case {
+        float px, pz, hx, hz;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, 5, 1, 1, "right and above the upper line"},
+        {3, -1, 1, -1, "right and below"},
+        {1, 1, -1, 1, "left and above the lower line"},
+        {1, -1, -1, -1, "left and below"},
+        {3, 0, 1, 0, "right, exactly on the lower line"},
+        {1, 0, -1, 0, "left, exactly on the lower line"},
+        {2, -1, 0, -1, "on the split line, below"},
+        {2, 1, 0, 1, "on the split line, above"},
+        {3, 2, 0, 0, "right, level with the centre: no shove"},
+        {3, 4, 0, 0, "right, exactly on the upper line"},
+        {2, 0, 0, 0, "on both lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        KnockbackSide s = clasificaLado(c.px, c.pz, 1, 2, 3, 6);
+        EXPECT_EQ(s.hx, c.hx);
+        EXPECT_EQ(s.hz, c.hz);
+    }
+}
+
+class PlayerKnockbackTest : public EngineFixture {
+protected:
+    GameObject* ship = nullptr;
+    GameObject* other = nullptr;
+    PlayerKnockbackCollisionController* knock = nullptr;
+    PortraitPlayerController* mov = nullptr;
+    PlayerLifeController* life = nullptr;
+    EnemyLifeController* enemy = nullptr;
+
+    // Ship at (3, 5, 5); the other object at the origin with scale 3: the ship is up and to the right of it.
+    void load(const std::string& tag, bool withEnemyLife = true) {
+        loadScene([&](Scene& s) {
+            GameObject& g = s.create("ship");
+            g.tag = "Player";
+            mov = &g.addComponent<PortraitPlayerController>();
+            life = &g.addComponent<PlayerLifeController>();
+            knock = &g.addComponent<PlayerKnockbackCollisionController>();
+            ship = &g;
+            GameObject& o = s.create("other");
+            o.tag = tag;
+            o.transform().setLocalScale({3, 1, 3});
+            o.addComponent<BoxCollider>().isTrigger = true;
+            enemy = withEnemyLife ? &o.addComponent<EnemyLifeController>() : nullptr;
+            if (enemy) enemy->originalEnemyHealth = 2;
+            other = &o;
+        });
+        frame();
+        // Hand the ship to the player: no entry flight, no steering, vulnerable.
+        mov->inicioDelJuego = false;
+        mov->bloquearMovimientoJugador = true;
+        life->invencible = false;
+        life->tempInvencible = 0;
+        ship->transform().setPosition({3, 5, 5});
+    }
+    Collider& otherCollider() { return *other->getComponent<Collider>(); }
+};
+
+TEST_F(PlayerKnockbackTest, EachPushSetsItsTarget) {
+    load("Untagged", false);
+    struct Case {
+        const char* op;
+        void (PlayerKnockbackCollisionController::*push)(Collider&, float);
+        float x, z;
+    };
+    const Case cases[] = {
+        {"both", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystem, 3 + 1.5f * 2, 5 + 2},
+        {"x", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemX, 3 + 2, 5},
+        {"z", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ, 3, 5 + 2 * 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        mov->colisionMuro = false;
+        mov->collisionCurrentTime = 0.7f;
+        (knock->*c.push)(otherCollider(), 2);
+        EXPECT_FLOAT_EQ(mov->XChange, c.x);
+        EXPECT_FLOAT_EQ(mov->ZChange, c.z);
+        EXPECT_TRUE(mov->colisionMuro);
+        EXPECT_EQ(mov->collisionCurrentTime, 0);
+    }
+    // Without the life component a push does nothing.
+    knock->scriptVidaJugador = nullptr;
+    mov->colisionMuro = false;
+    knock->SpaceshipKnockBackSystem(otherCollider(), 2);
+    EXPECT_FALSE(mov->colisionMuro);
+}
+
+TEST_F(PlayerKnockbackTest, ContactRulesByTag) {
+    struct Case {
+        const char* tag;
+        bool shipShielded;
+        float shipHealth; // after the contact, from 5
+        bool pushed;
+        float x, z;       // push target when pushed
+    };
+    // D = 2; enemy health 2.
+    const Case cases[] = {
+        {"EnemySeparator", false, 3, true, 3 + 2 * 2, 5},
+        {"EnemySeparator", true, 5, true, 3 + 2 * 2, 5}, // the shield stops the damage, not the push
+        {"SpecialEnemy", false, 4, true, 3 + 1.5f * 4, 5 + 4},
+        {"SpecialEnemy", true, 5, false, 0, 0},
+        {"EnemyAsteroid", false, 3, true, 3 + 1.5f * 2, 5 + 2},
+        {"EnemyAsteroid", true, 5, false, 0, 0},
+        {"EnemyRipperFinalBoss", false, 5, true, 3, 5 + 2 * 2},
+        {"EnemyRipperFinalBoss", true, 5, false, 0, 0},
+        {"Ally", false, 5, true, 3 + 1.5f * 2, 5 + 2},
+        {"Enemy", false, 5, false, 0, 0},
+        {"EnemyShip", false, 5, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.shipShielded ? " shielded" : ""));
+        load(c.tag);
+        if (c.shipShielded) {
+            life->invencible = true;
+            life->tempInvencible = 0.3f;
+        }
+        knock->onTriggerEnter(otherCollider());
+        EXPECT_FLOAT_EQ(life->PlayerHealth, c.shipHealth);
+        EXPECT_FLOAT_EQ(enemy->enemyHealth, 2); // contacts only show the enemy's hit effect
+        EXPECT_EQ(mov->colisionMuro, c.pushed);
+        if (c.pushed) {
+            EXPECT_FLOAT_EQ(mov->XChange, c.x);
+            EXPECT_FLOAT_EQ(mov->ZChange, c.z);
+        }
+    }
+}
