@@ -5,8 +5,10 @@ float wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
-    // -0 and tiny negative noise read back as 0
-    if (r > 359.9999f) r = 0.0f;
+    // Float noise from the trigonometry reads back as the whole degree it stands for.
+    float whole = std::round(r);
+    if (std::fabs(r - whole) < 2e-4f) r = whole;
+    if (r >= 360.0f) r -= 360.0f;
     return r == 0.0f ? 0.0f : r;
 }
 } // namespace
