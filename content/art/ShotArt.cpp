@@ -55,8 +55,8 @@ Art flash(const char* name, float radius, Color core, Color glow) {
 
 void registerShotArt() {
     // Level 1: a slim cyan bolt. Level 2 (also level 3): a broader golden lance that reads as the upgrade.
-    ArtLibrary::add(bolt(kShotP1Art, 0.07f, 0.70f, {0.35f, 0.90f, 1.00f, 1}, {0.20f, 0.70f, 1.00f, 0.60f}, 0.14f));
-    ArtLibrary::add(bolt(kShotP2Art, 0.10f, 0.85f, {1.00f, 0.82f, 0.30f, 1}, {1.00f, 0.55f, 0.10f, 0.65f}, 0.18f));
+    ArtLibrary::add(bolt(kShotP1Art, 0.09f, 0.75f, {0.35f, 0.90f, 1.00f, 1}, {0.20f, 0.70f, 1.00f, 0.60f}, 0.14f));
+    ArtLibrary::add(bolt(kShotP2Art, 0.12f, 0.90f, {1.00f, 0.82f, 0.30f, 1}, {1.00f, 0.55f, 0.10f, 0.65f}, 0.18f));
     ArtLibrary::add(bolt(kShotL1Art, 0.08f, 0.70f, {0.35f, 0.90f, 1.00f, 1}, {0.20f, 0.70f, 1.00f, 0.60f}, 0.14f));
     ArtLibrary::add(bolt(kShotL2Art, 0.12f, 0.90f, {1.00f, 0.45f, 0.85f, 1}, {0.95f, 0.25f, 0.80f, 0.65f}, 0.20f));
 

@@ -1,6 +1,7 @@
 #include "game/player/LandscapePlayerShooting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/bosses/LandsapeGameController.h"
 #include "game/core/GameController.h"
@@ -42,7 +43,7 @@ void LandscapePlayerShooting::onFrame() {
     if (PauseMenuController::pauseMenuEnabled) return;
     girandoNaveNoDisaprar();
     // Unlike the portrait weapon this one fires outside the screen rectangle too.
-    if (shootingIsActive && Time::time() > nextFire) {
+    if (shootingIsActive && Time::time() > nextFire && cadenciaValida()) {
         MakeAShot();
         nextFire = Time::time() + 1.0f / fireRate;
     }
@@ -66,4 +67,12 @@ GameObject* LandscapePlayerShooting::CreateLazerShot(const Template* projectile,
     if (!shot) return nullptr;
     if (auto* mov = shot->getComponent<PlayerLaserShootMovLandscape>()) mov->cohetehacialaizquierda = izquierda;
     return shot;
+}
+
+// Without a positive rate the clock would jump to infinity after one volley; hold fire and say why.
+bool LandscapePlayerShooting::cadenciaValida() {
+    if (fireRate > 0) return true;
+    if (!avisoCadencia_) Log::warning("LandscapePlayerShooting on '" + gameObject().name + "' has no fire rate; it does not fire");
+    avisoCadencia_ = true;
+    return false;
 }

@@ -40,4 +40,6 @@ public:
 
 private:
     void preparaArma();
+    bool cadenciaValida();
+    bool avisoCadencia_ = false;
 };

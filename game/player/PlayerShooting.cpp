@@ -1,6 +1,7 @@
 #include "game/player/PlayerShooting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/PSBoundariesOrthographic.h"
@@ -26,7 +27,7 @@ void PlayerShooting::onFrame() {
     if (PauseMenuController::pauseMenuEnabled || !shootingIsActive) return;
     // Silent while the ship is outside the screen rectangle (entry and exit flights).
     if (auto* limites = getComponent<PSBoundariesOrthographic>(); limites && limites->permitirFueraPantalla) return;
-    if (Time::time() > nextFire) {
+    if (Time::time() > nextFire && cadenciaValida()) {
         MakeAShot();
         nextFire = Time::time() + 1.0f / fireRate;
     }
@@ -61,4 +62,12 @@ void PlayerShooting::MakeAShot() {
 GameObject* PlayerShooting::CreateLazerShot(const Template* projectile, Vector3 position) {
     if (!projectile) return nullptr;
     return spawnFromPool(*projectile, position, Quaternion::identity());
+}
+
+// Without a positive rate the clock would jump to infinity after one volley; hold fire and say why.
+bool PlayerShooting::cadenciaValida() {
+    if (fireRate > 0) return true;
+    if (!avisoCadencia_) Log::warning("PlayerShooting on '" + gameObject().name + "' has no fire rate; it does not fire");
+    avisoCadencia_ = true;
+    return false;
 }
