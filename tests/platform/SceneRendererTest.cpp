@@ -1,0 +1,239 @@
+#include "engine/presentation/Renderer.h"
+#include "engine/render/Art.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+constexpr const char* kSquare = "TestUnitSquare";
+
+class SceneRendererTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Art a;
+        a.name = kSquare;
+        ArtShape s;
+        s.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        s.fill = s.fillTo = {0.2f, 0.4f, 1.0f, 1};
+        a.shapes.push_back(s);
+        ArtLibrary::add(a);
+    }
+
+    // The stage camera: orthographic size 10 from y 20 looking down, screen-up along +z (96 pixels a unit).
+    static void camera(Scene& s) {
+        GameObject& cam = s.create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform().setPosition({0, 20, 0});
+        cam.transform().setEulerAngles({90, 0, 0});
+        cam.addComponent<Camera>().orthographicSize = 10;
+    }
+    static Renderer& square(Scene& s, const std::string& name, Vector3 pos) {
+        GameObject& g = s.create(name);
+        g.transform().setPosition(pos);
+        Renderer& r = g.addComponent<Renderer>();
+        r.art = kSquare;
+        return r;
+    }
+
+    const DrawCommand* find(DrawKind kind, const std::string& source, int nth = 0) const {
+        for (const DrawCommand& c : list.commands())
+            if (c.kind == kind && c.source && c.source->name == source && nth-- == 0) return &c;
+        return nullptr;
+    }
+    struct Box {
+        float minX, minY, maxX, maxY;
+        float w() const { return maxX - minX; }
+        float h() const { return maxY - minY; }
+    };
+    Box box(const DrawCommand& c) const {
+        Box b{};
+        list.bounds(c, b.minX, b.minY, b.maxX, b.maxY);
+        return b;
+    }
+    void render() {
+        frame();
+        renderer.build(list);
+    }
+
+    SceneRenderer renderer;
+    DrawList list;
+};
+
+TEST_F(SceneRendererTest, ObjectAtTheCameraCentreLandsMidScreenAtNinetySixPixelsAUnit) {
+    loadScene([](Scene& s) {
+        camera(s);
+        square(s, "Ship", {0, 5, 0});
+        square(s, "Right", {2, 5, 3}); // +x is screen right, +z is screen up (smaller y from the top)
+    });
+    render();
+    const DrawCommand* c = find(DrawKind::Shape, "Ship");
+    ASSERT_NE(c, nullptr);
+    Box b = box(*c);
+    EXPECT_NEAR((b.minX + b.maxX) / 2, 540, 0.01);
+    EXPECT_NEAR((b.minY + b.maxY) / 2, 960, 0.01);
+    EXPECT_NEAR(b.w(), 96, 0.01);
+    EXPECT_NEAR(b.h(), 96, 0.01);
+    Box r = box(*find(DrawKind::Shape, "Right"));
+    EXPECT_NEAR((r.minX + r.maxX) / 2, 540 + 2 * 96, 0.01);
+    EXPECT_NEAR((r.minY + r.maxY) / 2, 960 - 3 * 96, 0.01);
+}
+
+TEST_F(SceneRendererTest, RollAboutTheForwardAxisSquashesAcrossAndScaleStretches) {
+    struct Case {
+        Vector3 euler;
+        Vector3 scale;
+        float w, h;
+    } cases[] = {
+        {{0, 0, 60}, {1, 1, 1}, 48, 96},    // banking: cos 60 of the width
+        {{0, 180, 60}, {1, 1, 1}, 48, 96},  // ship roots are turned to yaw 180
+        {{0, 0, 90}, {1, 1, 1}, 0, 96},     // edge on
+        {{0, 90, 0}, {2, 1, 1}, 96, 192},   // yaw a quarter: the stretched x now runs along the screen's height
+    };
+    for (const Case& k : cases) {
+        loadScene([&](Scene& s) {
+            camera(s);
+            Renderer& r = square(s, "Ship", {0, 5, 0});
+            r.transform().setEulerAngles(k.euler);
+            r.transform().setLocalScale(k.scale);
+        });
+        render();
+        const DrawCommand* c = find(DrawKind::Shape, "Ship");
+        ASSERT_NE(c, nullptr);
+        Box b = box(*c);
+        EXPECT_NEAR(b.w(), k.w, 0.05) << k.euler.y << " " << k.euler.z;
+        EXPECT_NEAR(b.h(), k.h, 0.05) << k.euler.y << " " << k.euler.z;
+    }
+}
+
+TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
+    struct Case {
+        Color material;
+        float blend; // < 0: no "_Blend" float
+        Color expect;
+    } cases[] = {
+        {{1, 1, 1, 1}, -1, {0.2f, 0.4f, 1.0f, 1}},
+        {{1, 0, 0, 1}, -1, {0.2f, 0, 0, 1}},       // the pure red hit tint
+        {{1, 1, 1, 1}, 0, {1, 1, 1, 1}},           // "_Blend" 0: the white flash
+        {{1, 1, 1, 1}, 1, {0.2f, 0.4f, 1.0f, 1}},  // "_Blend" 1: the normal look
+        {{1, 1, 1, 1}, 0.5f, {0.6f, 0.7f, 1.0f, 1}},
+        {{1, 1, 1, 0.25f}, -1, {0.2f, 0.4f, 1.0f, 0.25f}},
+    };
+    for (const Case& k : cases) {
+        loadScene([&](Scene& s) {
+            camera(s);
+            Renderer& r = square(s, "Enemy", {0, 5, 0});
+            r.material().color = k.material;
+            r.material().shaderName = "Custom/Blend";
+            if (k.blend >= 0) r.material().setFloat("_Blend", k.blend);
+        });
+        render();
+        const DrawCommand* c = find(DrawKind::Shape, "Enemy");
+        ASSERT_NE(c, nullptr);
+        Color got = list.vertices()[static_cast<size_t>(list.indices()[c->firstIndex])].color;
+        EXPECT_NEAR(got.r, k.expect.r, 1e-5);
+        EXPECT_NEAR(got.g, k.expect.g, 1e-5);
+        EXPECT_NEAR(got.b, k.expect.b, 1e-5);
+        EXPECT_NEAR(got.a, k.expect.a, 1e-5);
+    }
+}
+
+TEST_F(SceneRendererTest, WorldDrawsLowToHighThenBySortingOrderAndSkipsWhatIsOff) {
+    loadScene([](Scene& s) {
+        camera(s);
+        square(s, "High", {0, 6, 0});
+        square(s, "LowFront", {1, 3, 0}).sortingOrder = 2;
+        square(s, "LowBack", {-1, 3, 0});
+        square(s, "Disabled", {0, 4, 0}).setEnabled(false);
+        square(s, "Inactive", {0, 4, 0}).gameObject().setActive(false);
+        square(s, "NoArt", {0, 4, 0}).art = "NoSuchArt";
+    });
+    render();
+    std::vector<std::string> order;
+    for (const DrawCommand& c : list.commands())
+        if (c.kind == DrawKind::Shape) order.push_back(c.source->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"LowBack", "LowFront", "High"}));
+    EXPECT_EQ(Log::count("Unknown art 'NoSuchArt'; the renderer draws nothing"), 1u);
+    render(); // reported once only
+    EXPECT_EQ(Log::count("Unknown art 'NoSuchArt'; the renderer draws nothing"), 1u);
+}
+
+TEST_F(SceneRendererTest, SliderFillFollowsItsValueAndCanvasGroupFadesText) {
+    Ref<Slider> bar;
+    Ref<CanvasGroup> group;
+    loadScene([&](Scene& s) {
+        GameObject& canvas = s.create("Canvas");
+        canvas.addComponent<Canvas>();
+        GameObject& g = canvas.createChild("Health");
+        auto& rt = g.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 1};
+        rt.pivot = {0, 1};
+        rt.anchoredPosition = {40, -100};
+        rt.sizeDelta = {400, 20};
+        Slider& sl = g.addComponent<Slider>();
+        sl.maxValue = 6;
+        sl.setValue(1.5f);
+        bar = &sl;
+        GameObject& panel = canvas.createChild("Panel");
+        group = &panel.addComponent<CanvasGroup>();
+        group->alpha = 0.5f;
+        GameObject& label = panel.createChild("Label");
+        label.addComponent<RectTransform>().sizeDelta = {300, 80};
+        Text& t = label.addComponent<Text>();
+        t.text = "x 3";
+        t.color = {1, 1, 1, 0.8f};
+    });
+    render();
+    ASSERT_NE(find(DrawKind::UiSliderBackground, "Health"), nullptr);
+    Box bg = box(*find(DrawKind::UiSliderBackground, "Health"));
+    Box fill = box(*find(DrawKind::UiSliderFill, "Health"));
+    EXPECT_NEAR(bg.minX, 40, 1e-3);
+    EXPECT_NEAR(bg.minY, 100, 1e-3); // 100 pixels below the top edge
+    EXPECT_NEAR(bg.w(), 400, 1e-3);
+    EXPECT_NEAR(fill.minX, 40, 1e-3);
+    EXPECT_NEAR(fill.w(), 100, 1e-3);
+    const DrawCommand* text = find(DrawKind::UiText, "Label");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(list.text(text->text).text, "x 3");
+    EXPECT_NEAR(list.text(text->text).color.a, 0.4f, 1e-5);
+    EXPECT_NEAR(list.text(text->text).x, 540 - 150, 1e-3);
+
+    bar->setValue(-3); // bars lerp toward negative values; the slider clamps them
+    group->alpha = 0;
+    render();
+    EXPECT_EQ(find(DrawKind::UiSliderFill, "Health"), nullptr);
+    EXPECT_NE(find(DrawKind::UiSliderBackground, "Health"), nullptr);
+    EXPECT_EQ(find(DrawKind::UiText, "Label"), nullptr);
+}
+
+TEST_F(SceneRendererTest, GuiQuadsComeLastWithTheLowestDepthOnTop) {
+    loadScene([](Scene& s) { camera(s); square(s, "Ship", {0, 5, 0}); });
+    frame();
+    ImmediateGui::depth = -1000;
+    ImmediateGui::drawTexture({0, 0, 1080, 1920}, Color{0, 0, 0, 0.5f});
+    ImmediateGui::depth = 0;
+    ImmediateGui::drawTexture({10, 10, 20, 20}, Color{1, 0, 0, 1});
+    renderer.build(list);
+    std::vector<float> order;
+    for (const DrawCommand& c : list.commands())
+        if (c.kind == DrawKind::GuiQuad) order.push_back(box(c).w());
+    EXPECT_EQ(order, (std::vector<float>{20, 1080}));
+    EXPECT_EQ(list.commands().back().kind, DrawKind::GuiQuad);
+}
+
+TEST_F(SceneRendererTest, WithoutAMainCameraOnlyTheUiIsDrawn) {
+    loadScene([](Scene& s) {
+        square(s, "Ship", {0, 5, 0});
+        GameObject& canvas = s.create("Canvas");
+        canvas.addComponent<Canvas>();
+        canvas.createChild("Backdrop").addComponent<Image>().color = {0, 0, 0, 0.5f};
+    });
+    render();
+    EXPECT_EQ(find(DrawKind::Shape, "Ship"), nullptr);
+    const DrawCommand* img = find(DrawKind::UiImage, "Backdrop");
+    ASSERT_NE(img, nullptr);
+    EXPECT_NEAR(box(*img).w(), 1080, 1e-3); // no rect transform: the whole canvas
+}
+} // namespace

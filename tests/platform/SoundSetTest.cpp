@@ -1,0 +1,91 @@
+#include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "platform/SoundSynth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+double rms(const std::vector<int16_t>& s, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+
+TEST(SoundSetTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
+    AudioLibrary::clear();
+    registerSoundLengths();
+    std::set<std::string> names;
+    for (const SoundSpec& s : gameSounds()) {
+        EXPECT_TRUE(names.insert(s.name).second) << s.name;
+        EXPECT_GT(s.length(), 0.02f) << s.name;
+        ASSERT_NE(AudioLibrary::find(s.name), nullptr) << s.name;
+        EXPECT_FLOAT_EQ(AudioLibrary::find(s.name)->length, s.length());
+    }
+    for (const char* n : {sounds::kPlayerShot, sounds::kEnemyShot, sounds::kHit, sounds::kExplosion,
+                          sounds::kBigExplosion, sounds::kPickup, sounds::kExtraLife, sounds::kIncomingCall,
+                          sounds::kUiClick, sounds::kPause, sounds::kRumble, sounds::kMusicStage1,
+                          sounds::kMusicStage2, sounds::kMusicStage3})
+        EXPECT_TRUE(names.count(n)) << n;
+    AudioLibrary::clear();
+}
+
+TEST(SoundSetTest, MusicVoicesFillWholeBarsOfTheLoop) {
+    // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
+    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3}) {
+        const SoundSpec* spec = nullptr;
+        for (const SoundSpec& s : gameSounds())
+            if (s.name == name) spec = &s;
+        ASSERT_NE(spec, nullptr);
+        EXPECT_TRUE(spec->loop);
+        float loopBeats = spec->length() * spec->tempo / 60.0f;
+        EXPECT_NEAR(loopBeats, 32, 1e-3) << name;
+        for (const SoundVoice& v : spec->voices) {
+            float beats = 0;
+            for (const Note& n : v.notes) beats += n.beats;
+            ASSERT_GT(beats, 0) << name;
+            float repeats = loopBeats / beats;
+            EXPECT_NEAR(repeats, std::round(repeats), 1e-3) << name << " voice of " << beats << " beats";
+        }
+    }
+}
+
+TEST(SoundSetTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
+    Log::clear();
+    Log::setEcho(false);
+    std::vector<Note> n = parseNotes("A4:1 C#5:0.5 Bb3:2 r:0.25 H4:1 C5 C5:-1 E10:1");
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[0].pitch, 69);
+    EXPECT_EQ(n[1].pitch, 73);
+    EXPECT_FLOAT_EQ(n[1].beats, 0.5f);
+    EXPECT_EQ(n[2].pitch, 58);
+    EXPECT_EQ(n[3].pitch, -1);
+    EXPECT_TRUE(Log::contains("Bad note 'H4:1' skipped"));
+    EXPECT_TRUE(Log::contains("Bad note 'C5' skipped"));
+    EXPECT_TRUE(Log::contains("Bad note 'C5:-1' skipped"));
+    EXPECT_TRUE(Log::contains("Bad note 'E10:1' skipped"));
+}
+
+TEST(SoundSetTest, SynthesisedClipsAreAudibleAndLoopsHaveNoSeam) {
+    const int rate = 22050;
+    for (const SoundSpec& s : gameSounds()) {
+        std::vector<int16_t> pcm = synthesise(s, rate);
+        size_t frames = static_cast<size_t>(s.length() * rate);
+        ASSERT_EQ(pcm.size(), frames * 2) << s.name;
+        EXPECT_GT(rms(pcm, 0, pcm.size()), 300) << s.name;
+        if (s.loop) {
+            // The jump from the last sample back to the first is no bigger than a few ordinary steps.
+            double steps = 0;
+            for (size_t i = 2; i < pcm.size(); i += 2) steps += std::fabs(double(pcm[i]) - pcm[i - 2]);
+            double mean = steps / static_cast<double>(frames - 1);
+            double seam = std::fabs(double(pcm[0]) - pcm[pcm.size() - 2]);
+            EXPECT_LE(seam, 4 * mean) << s.name;
+        }
+    }
+}
+} // namespace
