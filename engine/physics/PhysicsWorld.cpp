@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,12 +17,23 @@
 // Colliders are prisms: a convex footprint in the x-z plane (world x -> box2d x, world z -> box2d y)
 // times a height range in y. Box2D's tree is the broad phase and its GJK distance the narrow phase;
 // nothing is simulated, so the world keeps its own sorted pair set and turns its changes into events.
+// As in Box2D's own broad phase, only proxies that left their fat box query the tree; the candidate
+// pairs (fat boxes overlapping) persist between steps and get the exact test every step. Volumes
+// as large as the play area live in a tree of their own: one such box among small ones would make
+// every internal node on its path span the field and every query walk most of the tree.
 
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 // A ray direction whose horizontal part is shorter than this (unit direction) counts as vertical.
 constexpr float kVerticalRay = 1e-4f;
+// Margin of the boxes handed to the tree, on top of its own: slow movers then touch the tree rarely.
+constexpr float kFatMargin = 0.25f;
+// Fast movers get their box stretched this many steps ahead, as Box2D predicts motion.
+constexpr float kFatAhead = 4.0f;
+// Colliders whose box grows wider than this go to the tree of large volumes, and back below the lower.
+constexpr float kLargeEnter = 12.0f;
+constexpr float kLargeLeave = 8.0f;
 // Longest in-plane segment handed to the broad phase; far beyond any play field.
 constexpr float kMaxRayLength = 1e5f;
 
@@ -74,6 +86,8 @@ struct Body {
     bool used = false;    // holds a registered collider
     bool removed = false; // removed since the last step: its pairs are dropped silently then
     bool valid = false;   // geometry is current and the collider takes part
+    bool moved = false;   // fat box changed since its last query: look for new candidates
+    uint8_t tree = 0;     // 0: ordinary colliders, 1: large volumes
     bool warned = false;
     bool trigger = false;
     Collider::Shape kind = Collider::Shape::Box;
@@ -86,7 +100,8 @@ struct Body {
     b2Vec2 centre{0, 0}, axis{1, 0}; // box frame: centre and unit local-x direction
     float hx = 0, hz = 0;            // box half extents in that frame
     float ymin = 0, ymax = 0;
-    b2AABB aabb;
+    b2AABB aabb; // tight
+    b2AABB fat;  // what the tree was last given; the tree only hears of moves that leave it
 };
 
 struct Event {
@@ -189,10 +204,65 @@ bool computeShape(Body& b) {
     return true;
 }
 
+b2AABB fatten(const b2AABB& tight, b2Vec2 moved) {
+    b2AABB f;
+    b2Vec2 m(kFatMargin, kFatMargin);
+    f.lowerBound = tight.lowerBound - m;
+    f.upperBound = tight.upperBound + m;
+    b2Vec2 ahead = kFatAhead * moved;
+    (ahead.x < 0 ? f.lowerBound.x : f.upperBound.x) += ahead.x;
+    (ahead.y < 0 ? f.lowerBound.y : f.upperBound.y) += ahead.y;
+    return f;
+}
+
+bool isRound(const Body& b) { return b.kind != Collider::Shape::Box && b.count == 1; }
+
+float segmentDistanceSquared(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+    b2Vec2 ab = b - a;
+    float t = b2Dot(p - a, ab) / b2Dot(ab, ab);
+    t = std::clamp(t, 0.0f, 1.0f);
+    return (p - (a + t * ab)).LengthSquared();
+}
+
+bool boxTouchesCircle(const Body& box, b2Vec2 p, float r) {
+    b2Vec2 d = p - box.centre;
+    b2Vec2 v = b2Cross(1.0f, box.axis);
+    float ex = std::max(std::fabs(b2Dot(d, box.axis)) - box.hx, 0.0f);
+    float ez = std::max(std::fabs(b2Dot(d, v)) - box.hz, 0.0f);
+    return ex * ex + ez * ez <= r * r;
+}
+
+// Separating axes of two rectangles.
+bool boxesTouch(const Body& a, const Body& b) {
+    b2Vec2 av = b2Cross(1.0f, a.axis), bv = b2Cross(1.0f, b.axis);
+    b2Vec2 d = b.centre - a.centre;
+    const b2Vec2 axes[4] = {a.axis, av, b.axis, bv};
+    for (const b2Vec2& n : axes) {
+        float ra = a.hx * std::fabs(b2Dot(a.axis, n)) + a.hz * std::fabs(b2Dot(av, n));
+        float rb = b.hx * std::fabs(b2Dot(b.axis, n)) + b.hz * std::fabs(b2Dot(bv, n));
+        if (std::fabs(b2Dot(d, n)) > ra + rb) return false;
+    }
+    return true;
+}
+
 bool footprintsOverlap(const Body& a, const Body& b) {
-    if (a.count == 1 && b.count == 1) {
+    // Exact shortcuts for the common pairs; GJK for the rest.
+    bool ra = isRound(a), rb = isRound(b);
+    if (ra && rb) {
         float r = a.radius + b.radius;
         return (a.verts[0] - b.verts[0]).LengthSquared() <= r * r;
+    }
+    bool ba = a.kind == Collider::Shape::Box, bb = b.kind == Collider::Shape::Box;
+    if (ba && bb) return boxesTouch(a, b);
+    if (ba && rb) return boxTouchesCircle(a, b.verts[0], b.radius);
+    if (bb && ra) return boxTouchesCircle(b, a.verts[0], a.radius);
+    if (ra && !bb) {
+        float r = a.radius + b.radius;
+        return segmentDistanceSquared(a.verts[0], b.verts[0], b.verts[1]) <= r * r;
+    }
+    if (rb && !ba) {
+        float r = a.radius + b.radius;
+        return segmentDistanceSquared(b.verts[0], a.verts[0], a.verts[1]) <= r * r;
     }
     b2DistanceInput in;
     in.proxyA.Set(a.verts, a.count, a.radius);
@@ -226,12 +296,16 @@ Interval footprintInterval(const Body& b, b2Vec2 o, b2Vec2 d) {
 } // namespace
 
 struct PhysicsWorld::Impl {
-    b2DynamicTree tree;
+    b2DynamicTree trees[2];
+    const b2DynamicTree* queried = nullptr; // the tree a query callback is answering for
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> removedSlots; // freed at the next purge, so events never see a reused slot
     std::vector<uint64_t> pairs;        // sorted keys of the pairs overlapping after the last step
     std::vector<uint64_t> nextPairs;
+    std::vector<uint64_t> candidates; // sorted keys of the pairs whose fat boxes overlap
+    std::vector<uint64_t> found;
+    std::vector<uint64_t> merged;
     std::vector<Event> events;
     uint32_t layerMask[Layers::Count];
     size_t registered = 0;
@@ -254,6 +328,9 @@ struct PhysicsWorld::Impl {
         removedSlots.reserve(1024);
         pairs.reserve(4096);
         nextPairs.reserve(4096);
+        candidates.reserve(8192);
+        found.reserve(8192);
+        merged.reserve(8192);
         events.reserve(1024);
         resetMatrix();
     }
@@ -271,9 +348,9 @@ struct PhysicsWorld::Impl {
     // Drops the pairs of colliders removed since the last step and frees their slots.
     void purge() {
         if (removedSlots.empty() || delivering) return;
-        pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
-                                   [this](uint64_t k) { return bodies[keyLo(k)].removed || bodies[keyHi(k)].removed; }),
-                    pairs.end());
+        auto gone = [this](uint64_t k) { return bodies[keyLo(k)].removed || bodies[keyHi(k)].removed; };
+        pairs.erase(std::remove_if(pairs.begin(), pairs.end(), gone), pairs.end());
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(), gone), candidates.end());
         for (uint32_t s : removedSlots) {
             bodies[s].removed = false;
             bodies[s].used = false;
@@ -302,35 +379,76 @@ struct PhysicsWorld::Impl {
             b.trigger = b.collider->isTrigger;
             b.layer = go.layer & (Layers::Count - 1);
             b.root = go.transform().root().gameObject().handleIndex();
-            tree.MoveProxy(b.proxy, b.aabb, b.aabb.GetCenter() - before);
+            // A new fat box when the collider leaves its box, or shrank far inside it (a beam cut short).
+            b2AABB fat = fatten(b.aabb, b.aabb.GetCenter() - before);
+            if (!b.fat.Contains(b.aabb) || b.fat.GetPerimeter() > 2.0f * fat.GetPerimeter() + 4.0f) {
+                b.fat = fat;
+                b.moved = true;
+                b2Vec2 e = b.fat.GetExtents();
+                float wide = 2.0f * std::max(e.x, e.y);
+                uint8_t want = b.tree ? (wide > kLargeLeave ? 1 : 0) : (wide > kLargeEnter ? 1 : 0);
+                if (want != b.tree) {
+                    trees[b.tree].DestroyProxy(b.proxy);
+                    b.tree = want;
+                    b.proxy = trees[want].CreateProxy(b.fat, slotData(i));
+                } else {
+                    trees[b.tree].MoveProxy(b.proxy, b.fat, b2Vec2(0, 0));
+                }
+            }
         }
+    }
+
+    static void* slotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
+    uint32_t slotOf(int32_t proxyId) const {
+        return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(queried->GetUserData(proxyId)));
     }
 
     bool QueryCallback(int32_t proxyId) {
-        uint32_t other = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxyId)));
-        if (other > querySelf) testPair(querySelf, other);
+        uint32_t other = slotOf(proxyId);
+        // A neighbour still waiting for its own query will report the pair itself.
+        const Body& o = bodies[other];
+        if (other != querySelf && !(o.moved && o.valid)) found.push_back(pairKey(querySelf, other));
         return true;
     }
 
-    void testPair(uint32_t i, uint32_t k) {
-        const Body& a = bodies[i];
-        const Body& b = bodies[k];
-        if (!b.valid || !b2TestOverlap(a.aabb, b.aabb)) return;
-        if (a.ymin > b.ymax || b.ymin > a.ymax) return;
-        if (!((layerMask[a.layer] >> b.layer) & 1u)) return;
-        if (a.root == b.root) return;
-        if (!footprintsOverlap(a, b)) return;
-        nextPairs.push_back(pairKey(i, k));
+    bool touching(const Body& a, const Body& b) const {
+        if (!a.valid || !b.valid || !b2TestOverlap(a.aabb, b.aabb)) return false;
+        if (a.ymin > b.ymax || b.ymin > a.ymax) return false;
+        if (!((layerMask[a.layer] >> b.layer) & 1u)) return false;
+        if (a.root == b.root) return false;
+        return footprintsOverlap(a, b);
     }
 
     void findPairs() {
-        nextPairs.clear();
+        // New candidates: whatever the proxies that moved in the tree now overlap.
+        found.clear();
         for (uint32_t i = 0; i < bodies.size(); ++i) {
-            if (!bodies[i].valid) continue;
+            Body& b = bodies[i];
+            if (!b.moved || !b.valid) continue;
+            b.moved = false;
             querySelf = i;
-            tree.Query(this, bodies[i].aabb);
+            for (const b2DynamicTree& t : trees) {
+                queried = &t;
+                t.Query(this, b.fat);
+            }
         }
-        std::sort(nextPairs.begin(), nextPairs.end());
+        if (!found.empty()) {
+            std::sort(found.begin(), found.end());
+            merged.clear();
+            std::set_union(candidates.begin(), candidates.end(), found.begin(), found.end(), std::back_inserter(merged));
+            candidates.swap(merged);
+        }
+        // Candidates whose fat boxes parted are dropped; the rest get the exact test, in key order.
+        nextPairs.clear();
+        size_t kept = 0;
+        for (uint64_t k : candidates) {
+            const Body& a = bodies[keyLo(k)];
+            const Body& b = bodies[keyHi(k)];
+            if (!b2TestOverlap(a.fat, b.fat)) continue;
+            candidates[kept++] = k;
+            if (touching(a, b)) nextPairs.push_back(k);
+        }
+        candidates.resize(kept);
     }
 
     // Compares the new pair set with the last one; pairs that ended because a party left are dropped silently.
@@ -410,7 +528,7 @@ struct PhysicsWorld::Impl {
     }
 
     float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
-        testRay(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxyId))));
+        testRay(slotOf(proxyId));
         // Clip the broad phase to the best hit so far (a little past it, for rounding).
         if (rayHit >= 0) return std::min(input.maxFraction, rayBest / rayLength * (1.0f + 1e-5f) + 1e-7f);
         return input.maxFraction;
@@ -440,10 +558,14 @@ void PhysicsWorld::add(Collider& c) {
     b = Body{};
     b.collider = &c;
     b.used = true;
+    b.moved = true;
     if (!computeShape(b)) {
         b.aabb.lowerBound = b.aabb.upperBound = b2Vec2(0, 0);
     }
-    b.proxy = w.tree.CreateProxy(b.aabb, reinterpret_cast<void*>(static_cast<uintptr_t>(slot)));
+    b.fat = fatten(b.aabb, b2Vec2(0, 0));
+    b2Vec2 e = b.fat.GetExtents();
+    b.tree = 2.0f * std::max(e.x, e.y) > kLargeEnter ? 1 : 0;
+    b.proxy = w.trees[b.tree].CreateProxy(b.fat, Impl::slotData(slot));
     c.proxyId = static_cast<int32_t>(slot);
     ++w.registered;
 }
@@ -458,7 +580,7 @@ void PhysicsWorld::remove(Collider& c) {
         return;
     }
     Body& b = w.bodies[slot];
-    w.tree.DestroyProxy(b.proxy);
+    w.trees[b.tree].DestroyProxy(b.proxy);
     b.proxy = b2_nullNode;
     b.collider = nullptr;
     b.valid = false;
@@ -490,7 +612,7 @@ void PhysicsWorld::step() {
 void PhysicsWorld::clear() {
     Impl& w = *impl_;
     for (Body& b : w.bodies) {
-        if (b.used && b.proxy != b2_nullNode) w.tree.DestroyProxy(b.proxy);
+        if (b.used && b.proxy != b2_nullNode) w.trees[b.tree].DestroyProxy(b.proxy);
         if (b.collider) b.collider->proxyId = -1;
     }
     w.bodies.clear();
@@ -498,6 +620,8 @@ void PhysicsWorld::clear() {
     w.removedSlots.clear();
     w.pairs.clear();
     w.nextPairs.clear();
+    w.candidates.clear();
+    w.found.clear();
     w.events.clear();
     w.registered = 0;
     w.deliverA = w.deliverB = nullptr;
@@ -531,11 +655,14 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
         struct PointQuery {
             Impl* w;
             bool QueryCallback(int32_t proxyId) {
-                w->testRay(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(w->tree.GetUserData(proxyId))));
+                w->testRay(w->slotOf(proxyId));
                 return true;
             }
         } q{&w};
-        w.tree.Query(&q, box);
+        for (const b2DynamicTree& t : w.trees) {
+            w.queried = &t;
+            t.Query(&q, box);
+        }
     } else {
         w.rayPlaneDir = d;
         w.rayDy = dir.y;
@@ -543,8 +670,11 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
         b2RayCastInput in;
         in.p1 = w.rayPlaneOrigin;
         in.p2 = w.rayPlaneOrigin + w.rayLength * d;
-        in.maxFraction = 1.0f;
-        w.tree.RayCast(&w, in);
+        for (const b2DynamicTree& t : w.trees) {
+            w.queried = &t;
+            in.maxFraction = w.rayHit >= 0 ? std::min(1.0f, w.rayBest / w.rayLength * (1.0f + 1e-5f) + 1e-7f) : 1.0f;
+            t.RayCast(&w, in);
+        }
     }
     if (w.rayHit < 0) return false;
     hit.collider = w.bodies[static_cast<uint32_t>(w.rayHit)].collider;
