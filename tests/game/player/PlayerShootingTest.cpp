@@ -277,3 +277,11 @@ TEST_F(LandscapeShootingTest, StartsSwitchedOffDuringTheEntryFlight) {
     EXPECT_FALSE(gun->shootingIsActive);
     EXPECT_TRUE(fired.empty());
 }
+
+TEST_F(PlayerShootingTest, AWeaponWithoutAFireRateSaysSoAndHoldsFire) {
+    load(1);
+    gun->fireRate = 0;
+    frames(30);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(Log::count("PlayerShooting on 'ship' has no fire rate; it does not fire"), 1u);
+}
