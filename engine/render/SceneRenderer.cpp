@@ -465,8 +465,10 @@ void SceneRenderer::drawUi(DrawList& out) {
                                        return !c->enabled() || (p && p->gameObject().getComponentInParent<Canvas>());
                                    }),
                     canvases_.end());
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable like the scene order, and unlike std::stable_sort it needs no buffer.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
     for (Canvas* c : canvases_) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
 }
 
