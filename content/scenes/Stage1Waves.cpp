@@ -1,11 +1,14 @@
 #include "content/scenes/Stage1Waves.h"
 
 #include "content/art/BackgroundArt.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/EnemyTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/presentation/Renderer.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"
 #include "game/enemies/DestroyByBoundary.h"
@@ -17,6 +20,11 @@
 #include <string>
 
 void Stage1Waves::onStart() {
+    for (auto& [t, n] : reservas) {
+        if (!t) continue;
+        t->prototype();
+        if (ObjectPool* pool = Pool::get(*t); pool && pool->size() < n) pool->prewarm(n - pool->size());
+    }
     // A retry from a checkpoint starts the timer there: what lies before it has already happened.
     siguiente_ = 0;
     while (siguiente_ < pasos.size() && pasos[siguiente_].tiempo < GameController::contadorTiempoFase) ++siguiente_;
@@ -124,6 +132,9 @@ void addStage1Battle(Scene& scene) {
     auto stop = [](Ref<PortraitTIMEArrayInstantiator> w) {
         return [w] { if (w) w->CancelSpawnObject(); };
     };
+    script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
+                       {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
+                       {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4}};
     auto arm = [self] { if (self) self->rearmaJugador(); };
     script.pasos = {
         {3, arm},       {3, start(w1)},   {18, start(w2)}, {30, stop(w1)},  {42, stop(w2)},   {42, start(w3)},

@@ -4,10 +4,12 @@
 #include "engine/core/Component.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class GameController;
 class Scene;
+class Template;
 
 // Fires scene events by the stage timer until the stage's dialogs take the waves over.
 class Stage1Waves : public Component {
@@ -18,6 +20,8 @@ public:
     };
     std::vector<Paso> pasos; // in time order
     Ref<GameController> scriptGameController;
+    // Pools built before play, so that a kind's first appearance does not stall a frame.
+    std::vector<std::pair<const Template*, int>> reservas;
 
     void onStart() override;
     void onFrame() override;

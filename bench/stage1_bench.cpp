@@ -1,0 +1,135 @@
+// A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
+#include "content/Content.h"
+#include "content/templates/EnemyTemplates.h"
+#include "content/templates/PlayerShotTemplates.h"
+#include "engine/Engine.h"
+#include "game/core/FPPoolID.h"
+#include "game/core/GameController.h"
+#include "game/core/SharedState.h"
+#include "game/player/PlayerLifeController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long long> allocations{0};
+// Set while frames are measured.
+volatile bool measuring = false;
+// A place for a debugger's breakpoint: every allocation of a measured frame passes here.
+[[gnu::noinline]] void allocatedWhileMeasuring() { asm volatile(""); }
+// Kept out of line so the compiler does not pair the replaced operators with malloc and free itself.
+[[gnu::noinline]] void* grab(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (measuring) allocatedWhileMeasuring();
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+} // namespace
+
+void* operator new(std::size_t n) { return grab(n); }
+void* operator new[](std::size_t n) { return grab(n); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace {
+constexpr int kEnemies = 60;
+constexpr int kShots = 400;
+
+struct Crowd {
+    std::vector<Ref<GameObject>> enemies;
+    std::vector<Ref<GameObject>> shots;
+
+    // Keeps the field full: whatever was killed, expired or left the boundary is handed out again.
+    void topUp() {
+        static const Template* kinds[] = {&EnemyShipA, &EnemyShipB, &EnemyShipC, &EnemyShipD, &SpecialTank};
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            if (enemies[i] && enemies[i]->activeSelf()) continue;
+            const Template& t = *kinds[i % 5];
+            Vector3 p{Random::range(-4.5f, 4.5f), 5, Random::range(-2.0f, 11.0f)};
+            enemies[i] = hand(t, p);
+        }
+        for (size_t i = 0; i < shots.size(); ++i) {
+            if (shots[i] && shots[i]->activeSelf()) continue;
+            // Half the shots are the hero's, climbing; half the enemies', falling.
+            bool hero = i % 2 == 0;
+            const Template& t = hero ? PlayerShotLV1 : (i % 4 == 1 ? ShotE : ShotENeedle);
+            Vector3 p{Random::range(-5.0f, 5.0f), 5, hero ? Random::range(-13.0f, 4.0f) : Random::range(-4.0f, 15.0f)};
+            shots[i] = hand(t, p);
+        }
+    }
+    static GameObject* hand(const Template& t, Vector3 p) {
+        GameObject* g = Pool::get(t)->handOut(p, Quaternion::identity());
+        if (auto* id = g->getComponent<FPPoolID>()) id->objetoPadre = &t;
+        return g;
+    }
+};
+
+void keepHeroAlive() {
+    if (GameObject* ship = GameController::InstanciaMainPlayer.get())
+        if (auto* life = ship->getComponent<PlayerLifeController>()) life->PlayerHealth = life->MAXPlayerHealth;
+    GameController::muerteJugador = false;
+}
+
+void tick() {
+    Input::beginFrame();
+    Runtime::get().tick(1.0f / 60.0f);
+}
+
+void BM_Stage1BusyFrame(benchmark::State& state) {
+    Log::setEcho(false);
+    registerContent();
+    Runtime::get().reset();
+    restoreSharedDefaults();
+    Random::seed(7);
+    Screen::setSize(1080, 1920);
+    Time::setTimeScale(1);
+    SceneManager::loadScene("QelPScene1-FP");
+    for (int i = 0; i < 30; ++i) tick();
+
+    // The hero is hit far more often here than in play; give its hit flash a pool of that size.
+    Pool::get(ShipHitFX)->prewarm(60);
+    Crowd crowd;
+    crowd.enemies.resize(kEnemies);
+    crowd.shots.resize(kShots);
+    // Warm up until every pool, list and particle buffer has reached its working size.
+    for (int i = 0; i < 1200; ++i) {
+        keepHeroAlive();
+        crowd.topUp();
+        tick();
+    }
+
+    long long frames = 0;
+    long long before = allocations.load();
+    measuring = true;
+    for (auto _ : state) {
+        keepHeroAlive();
+        crowd.topUp();
+        tick();
+        ++frames;
+    }
+    measuring = false;
+    long long allocs = allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    std::vector<GameObject*> live;
+    Runtime::get().liveObjects(live);
+    state.counters["live_objects"] = static_cast<double>(live.size());
+    state.counters["score"] = GameController::puntuacionJugador;
+    // What is on the field at the end of a frame, before the next top-up.
+    int ships = 0, bolts = 0;
+    for (auto& e : crowd.enemies) ships += e && e->activeSelf() ? 1 : 0;
+    for (auto& s : crowd.shots) bolts += s && s->activeSelf() ? 1 : 0;
+    state.counters["enemies_alive"] = ships;
+    state.counters["shots_alive"] = bolts;
+    Runtime::get().reset();
+}
+BENCHMARK(BM_Stage1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+} // namespace
+
+BENCHMARK_MAIN();
