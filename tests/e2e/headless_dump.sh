@@ -1,26 +1,25 @@
-# A scripted headless run dumps one JSON object whose frame count is the one asked for.
+# A scripted headless run dumps one JSON object whose frame count is the one asked for; the script steers.
 set -u
 qel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cat >"$tmp/input.txt" <<'SCRIPT'
-# hold right for a second, then touch and drag near the bottom of the screen
-5 key-down right
-65 key-up right
-80 touch-down 540 1500
-90 touch-move 600 1450
-100 touch-up
-110 key-down escape
-111 key-up escape
+# hold right for a second once the ship has flown in, then tap beside it
+100 key-down right
+160 key-up right
+165 touch-down 100 300
+170 touch-move 120 320
+175 touch-up
 SCRIPT
 
-"$qel" --frames 180 --input "$tmp/input.txt" --seed 3 --dump-state --headless --data-dir "$tmp/data" \
-    >"$tmp/state.json" 2>"$tmp/log"
+run() { "$qel" --headless --frames 180 --seed 3 --dump-state --data-dir "$tmp/data" "$@"; }
+run --input "$tmp/input.txt" >"$tmp/state.json" 2>"$tmp/log"
 rc=$?
 if [ $rc -ne 0 ]; then echo "FAIL exit $rc"; cat "$tmp/log"; exit 1; fi
+run >"$tmp/still.json" 2>/dev/null || { echo "FAIL run without input"; exit 1; }
 
-python3 - "$tmp/state.json" <<'PY' || exit 1
+python3 - "$tmp/state.json" "$tmp/still.json" <<'PY' || exit 1
 import json, sys
 with open(sys.argv[1]) as f:
     state = json.load(f)   # the whole of stdout must be one JSON document
@@ -34,10 +33,19 @@ for o in state["objects"]:
     assert set(o) == {"name", "tag", "active", "position", "rotation"}, o
     assert len(o["position"]) == 3 and len(o["rotation"]) == 3, o
     assert all(0 <= a < 360 for a in o["rotation"]), o
+
+# Whatever the scene holds: a player object must have gone further right with the arrow held.
+def player_x(s):
+    xs = [o["position"][0] for o in s["objects"] if o["tag"] == "Player" and o["active"]]
+    return xs[0] if xs else None
+with open(sys.argv[2]) as f:
+    still = json.load(f)
+moved, stayed = player_x(state), player_x(still)
+if moved is not None and stayed is not None:
+    assert moved > stayed + 1, (moved, stayed)
 PY
 
 # The same seed and input give the same state.
-"$qel" --headless --frames 180 --input "$tmp/input.txt" --seed 3 --dump-state --data-dir "$tmp/data" \
-    >"$tmp/again.json" 2>/dev/null
+run --input "$tmp/input.txt" >"$tmp/again.json" 2>/dev/null
 cmp -s "$tmp/state.json" "$tmp/again.json" || { echo "FAIL runs differ"; diff "$tmp/state.json" "$tmp/again.json" | head; exit 1; }
 exit 0
