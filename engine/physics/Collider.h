@@ -29,8 +29,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // Physics-world bookkeeping: the collider's slot in the world, -1 while not registered.
+    // Physics-world bookkeeping: the collider's slot in the world, -1 while not registered,
+    // and the slot it gave up, which it takes back when re-enabled before the next step.
     int32_t proxyId = -1;
+    int32_t releasedSlot = -1;
 
 protected:
     explicit Collider(Shape s) : shape_(s) {}

@@ -83,8 +83,10 @@ enum class EventKind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
 struct Body {
     Collider* collider = nullptr;
     int32_t proxy = b2_nullNode;
-    bool used = false;    // holds a registered collider
-    bool removed = false; // removed since the last step: its pairs are dropped silently then
+    bool used = false;    // holds a registered collider, or one removed since the last step
+    bool removed = false; // not registered now; the slot is freed at the next purge
+    bool stale = false;   // its pairs and candidates are dropped silently at the next purge
+    uint32_t life = 0;    // counts registrations, so events of an earlier one are not delivered to a later
     bool valid = false;   // geometry is current and the collider takes part
     bool moved = false;   // fat box changed since its last query: look for new candidates
     uint8_t tree = 0;     // 0: ordinary colliders, 1: large volumes
@@ -106,6 +108,7 @@ struct Body {
 
 struct Event {
     uint32_t a, b;
+    uint32_t lifeA, lifeB;
     EventKind kind;
 };
 
@@ -300,7 +303,7 @@ struct PhysicsWorld::Impl {
     const b2DynamicTree* queried = nullptr; // the tree a query callback is answering for
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
-    std::vector<uint32_t> removedSlots; // freed at the next purge, so events never see a reused slot
+    std::vector<uint32_t> staleSlots; // slots whose pairs go at the next purge
     std::vector<uint64_t> pairs;        // sorted keys of the pairs overlapping after the last step
     std::vector<uint64_t> nextPairs;
     std::vector<uint64_t> candidates; // sorted keys of the pairs whose fat boxes overlap
@@ -325,7 +328,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         bodies.reserve(1024);
         freeSlots.reserve(1024);
-        removedSlots.reserve(1024);
+        staleSlots.reserve(1024);
         pairs.reserve(4096);
         nextPairs.reserve(4096);
         candidates.reserve(8192);
@@ -339,24 +342,29 @@ struct PhysicsWorld::Impl {
         for (uint32_t& m : layerMask) m = 0xffffffffu;
     }
 
-    bool takesPart(uint32_t slot) const {
+    bool takesPart(uint32_t slot, uint32_t life) const {
         const Body& b = bodies[slot];
-        return b.used && !b.removed && b.collider && b.collider->alive() &&
+        return b.used && !b.removed && b.life == life && b.collider && b.collider->alive() &&
                b.collider->gameObject().activeInHierarchy();
     }
 
-    // Drops the pairs of colliders removed since the last step and frees their slots.
+    // Drops the pairs of colliders removed since the last step and frees the slots not taken back.
     void purge() {
-        if (removedSlots.empty() || delivering) return;
-        auto gone = [this](uint64_t k) { return bodies[keyLo(k)].removed || bodies[keyHi(k)].removed; };
+        if (staleSlots.empty() || delivering) return;
+        auto gone = [this](uint64_t k) { return bodies[keyLo(k)].stale || bodies[keyHi(k)].stale; };
         pairs.erase(std::remove_if(pairs.begin(), pairs.end(), gone), pairs.end());
         candidates.erase(std::remove_if(candidates.begin(), candidates.end(), gone), candidates.end());
-        for (uint32_t s : removedSlots) {
-            bodies[s].removed = false;
-            bodies[s].used = false;
+        for (uint32_t s : staleSlots) {
+            Body& b = bodies[s];
+            b.stale = false;
+            if (!b.removed) continue;
+            if (b.collider && b.collider->releasedSlot == static_cast<int32_t>(s)) b.collider->releasedSlot = -1;
+            b.collider = nullptr;
+            b.removed = false;
+            b.used = false;
             freeSlots.push_back(s);
         }
-        removedSlots.clear();
+        staleSlots.clear();
     }
 
     // Brings every collider's prism and tree proxy up to its current transform.
@@ -460,12 +468,13 @@ struct PhysicsWorld::Impl {
                 uint32_t a = keyLo(pairs[i]), b = keyHi(pairs[i]);
                 ++i;
                 if (bodies[a].valid && bodies[b].valid && (bodies[a].trigger || bodies[b].trigger))
-                    events.push_back({a, b, EventKind::TriggerExit});
+                    events.push_back({a, b, bodies[a].life, bodies[b].life, EventKind::TriggerExit});
             } else if (i == pairs.size() || nextPairs[j] < pairs[i]) {
                 uint32_t a = keyLo(nextPairs[j]), b = keyHi(nextPairs[j]);
                 ++j;
                 bool trig = bodies[a].trigger || bodies[b].trigger;
-                events.push_back({a, b, trig ? EventKind::TriggerEnter : EventKind::CollisionEnter});
+                events.push_back(
+                    {a, b, bodies[a].life, bodies[b].life, trig ? EventKind::TriggerEnter : EventKind::CollisionEnter});
             } else {
                 ++i;
                 ++j;
@@ -500,7 +509,7 @@ struct PhysicsWorld::Impl {
         for (size_t e = 0; e < events.size(); ++e) {
             Event ev = events[e];
             // A party that left before its event's turn voids the event for both.
-            if (!takesPart(ev.a) || !takesPart(ev.b)) continue;
+            if (!takesPart(ev.a, ev.lifeA) || !takesPart(ev.b, ev.lifeB)) continue;
             deliverA = bodies[ev.a].collider;
             deliverB = bodies[ev.b].collider;
             deliverSide(true, ev.kind);
@@ -547,7 +556,13 @@ void PhysicsWorld::add(Collider& c) {
     if (c.proxyId >= 0) return;
     Impl& w = *impl_;
     uint32_t slot;
-    if (!w.freeSlots.empty()) {
+    int32_t back = c.releasedSlot;
+    c.releasedSlot = -1;
+    if (back >= 0 && static_cast<size_t>(back) < w.bodies.size() && w.bodies[static_cast<size_t>(back)].removed &&
+        w.bodies[static_cast<size_t>(back)].collider == &c) {
+        // Re-enabled before the next step: the same slot, whose old pairs still go at the purge.
+        slot = static_cast<uint32_t>(back);
+    } else if (!w.freeSlots.empty()) {
         slot = w.freeSlots.back();
         w.freeSlots.pop_back();
     } else {
@@ -555,7 +570,11 @@ void PhysicsWorld::add(Collider& c) {
         w.bodies.emplace_back();
     }
     Body& b = w.bodies[slot];
+    bool stale = b.stale;
+    uint32_t life = b.life + 1;
     b = Body{};
+    b.stale = stale;
+    b.life = life;
     b.collider = &c;
     b.used = true;
     b.moved = true;
@@ -582,16 +601,23 @@ void PhysicsWorld::remove(Collider& c) {
     Body& b = w.bodies[slot];
     w.trees[b.tree].DestroyProxy(b.proxy);
     b.proxy = b2_nullNode;
-    b.collider = nullptr;
     b.valid = false;
     b.removed = true;
-    w.removedSlots.push_back(slot);
+    if (!b.stale) {
+        b.stale = true;
+        w.staleSlots.push_back(slot);
+    }
+    c.releasedSlot = static_cast<int32_t>(slot);
     --w.registered;
 }
 
 void PhysicsWorld::forget(Collider& c) {
     remove(c);
     Impl& w = *impl_;
+    // The slot must not point at memory about to go.
+    size_t s = static_cast<size_t>(c.releasedSlot);
+    if (c.releasedSlot >= 0 && s < w.bodies.size() && w.bodies[s].collider == &c) w.bodies[s].collider = nullptr;
+    c.releasedSlot = -1;
     if (w.deliverA == &c) w.deliverA = nullptr;
     if (w.deliverB == &c) w.deliverB = nullptr;
 }
@@ -613,11 +639,14 @@ void PhysicsWorld::clear() {
     Impl& w = *impl_;
     for (Body& b : w.bodies) {
         if (b.used && b.proxy != b2_nullNode) w.trees[b.tree].DestroyProxy(b.proxy);
-        if (b.collider) b.collider->proxyId = -1;
+        if (b.collider) {
+            b.collider->proxyId = -1;
+            b.collider->releasedSlot = -1;
+        }
     }
     w.bodies.clear();
     w.freeSlots.clear();
-    w.removedSlots.clear();
+    w.staleSlots.clear();
     w.pairs.clear();
     w.nextPairs.clear();
     w.candidates.clear();
@@ -713,6 +742,8 @@ size_t PhysicsWorld::pairCount() const {
     Impl& w = *impl_;
     w.purge();
     size_t n = 0;
-    for (uint64_t k : w.pairs) n += (!w.bodies[keyLo(k)].removed && !w.bodies[keyHi(k)].removed) ? 1 : 0;
+    for (uint64_t k : w.pairs) n += (!w.bodies[keyLo(k)].stale && !w.bodies[keyHi(k)].stale) ? 1 : 0;
     return n;
 }
+
+size_t PhysicsWorld::slotCount() const { return impl_->bodies.size(); }

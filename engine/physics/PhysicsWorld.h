@@ -46,6 +46,8 @@ public:
 
     size_t colliderCount() const;
     size_t pairCount() const;
+    // Slots of the collider table; stays flat while colliders come and go.
+    size_t slotCount() const;
 
 private:
     PhysicsWorld();

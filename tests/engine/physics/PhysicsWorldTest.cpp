@@ -212,16 +212,21 @@ TEST_F(PhysicsTest, PooledShotReHandedOutGetsNoStalePairAndEntersAgainWhereItLan
     EXPECT_EQ(takeSorted(), (Journal{"right enter shot", "shot enter right"}));
     EXPECT_EQ(world.pairCount(), 1u);
 
-    // A collider toggled off and on many times neither leaks nor misses its enter.
+    // Toggled off and on, or cycled through the pool, many times between two steps: the table
+    // stays as it was, no exit is heard and the last life enters once.
+    size_t slots = world.slotCount();
     Collider& c = *shot->getComponent<Collider>();
     for (int i = 0; i < 50; ++i) {
         c.setEnabled(false);
         c.setEnabled(true);
+        pool.giveBack(*shot);
+        pool.handOut({10, 5, 0}, Quaternion::identity());
     }
     step();
     EXPECT_EQ(takeSorted(), (Journal{"right enter shot", "shot enter right"}));
     EXPECT_EQ(world.colliderCount(), 3u);
     EXPECT_EQ(world.pairCount(), 1u);
+    EXPECT_EQ(world.slotCount(), slots);
 }
 
 TEST_F(PhysicsTest, ShotThatBurstsOnOneTargetDoesNotReachASecondInTheSameStep) {
