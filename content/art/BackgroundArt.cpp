@@ -1,10 +1,11 @@
 #include "content/art/BackgroundArt.h"
 
-#include "engine/render/Art.h"
+#include "content/art/ArtKit.h"
 
 #include <cstdint>
 
 namespace {
+using namespace artkit;
 // A fixed little generator: the star field is the same on every run and every machine.
 struct Scatter {
     uint32_t s;
@@ -14,17 +15,6 @@ struct Scatter {
     }
     float range(float lo, float hi) { return lo + (hi - lo) * next(); }
 };
-
-ArtShape dot(Vector2 c, float r, Color fill, Color glow, float glowWidth) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Circle;
-    s.points = {c};
-    s.radius = r;
-    s.fill = s.fillTo = fill;
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
 
 // Stars scattered over one repeat; copies near the edges would be cut by the wrap, so keep a margin in z.
 Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax, float bright, float layer) {
@@ -39,7 +29,7 @@ Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax
         Color c = hue < 0.15f ? Color{1.0f, 0.85f, 0.65f} : (hue < 0.35f ? Color{0.75f, 0.85f, 1.0f}
                                                                           : Color{0.95f, 0.97f, 1.0f});
         c = {c.r * bright, c.g * bright, c.b * bright, 1};
-        a.shapes.push_back(dot(p, r, c, {c.r, c.g, c.b, 0.35f * bright}, r * 2.5f));
+        a.shapes.push_back(circle(p, r, c, {c.r, c.g, c.b, 0.35f * bright}, r * 2.5f));
     }
     return a;
 }
@@ -55,7 +45,7 @@ Art nebulaLayer() {
         for (int puff = 0; puff < 7; ++puff) {
             Vector2 p{centre.x + rnd.range(-2.2f, 2.2f), centre.y + rnd.range(-1.6f, 1.6f)};
             float r = rnd.range(0.9f, 2.0f);
-            a.shapes.push_back(dot(p, r, tone, {tone.r, tone.g, tone.b, tone.a * 0.6f}, r * 0.8f));
+            a.shapes.push_back(circle(p, r, tone, {tone.r, tone.g, tone.b, tone.a * 0.6f}, r * 0.8f));
         }
     }
     return a;

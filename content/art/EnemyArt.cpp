@@ -1,41 +1,11 @@
 #include "content/art/EnemyArt.h"
 
-#include "engine/render/Art.h"
+#include "content/art/ArtKit.h"
 
 #include <initializer_list>
 
 namespace {
-ArtShape polygon(std::initializer_list<Vector2> pts, Color fill, Color fillTo, Color glow = {0, 0, 0, 0},
-                 float glowWidth = 0) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Polygon;
-    s.points = pts;
-    s.fill = fill;
-    s.fillTo = fillTo;
-    s.gradient = !(fill == fillTo);
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-ArtShape circle(Vector2 c, float r, Color fill, Color glow = {0, 0, 0, 0}, float glowWidth = 0) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Circle;
-    s.points = {c};
-    s.radius = r;
-    s.fill = s.fillTo = fill;
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-ArtShape mirrored(ArtShape s) {
-    for (Vector2& p : s.points) p.x = -p.x;
-    return s;
-}
-// A shape and its mirror image on the other side.
-void pair(std::vector<ArtShape>& out, const ArtShape& s) {
-    out.push_back(s);
-    out.push_back(mirrored(s));
-}
+using namespace artkit;
 void add(Art art) { ArtLibrary::add(std::move(art)); }
 
 // Engines glow at the back (local -z), cockpits sit toward the nose (local +z).

@@ -1,18 +1,8 @@
 #include "content/art/HudArt.h"
 
-#include "engine/render/Art.h"
+#include "content/art/ArtKit.h"
 
-namespace {
-ArtShape polygon(std::vector<Vector2> pts, Color fill, Color glow = {0, 0, 0, 0}, float glowWidth = 0) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Polygon;
-    s.points = std::move(pts);
-    s.fill = s.fillTo = fill;
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-} // namespace
+using namespace artkit;
 
 void registerHudArt() {
     // A flat silhouette of the hero ship, in a unit square, nose up.
@@ -21,13 +11,13 @@ void registerHudArt() {
     Color wing{0.30f, 0.55f, 0.95f};
     Color hull{0.92f, 0.94f, 1.0f};
     Color glow{0.40f, 0.70f, 1.0f, 0.5f};
-    icon.shapes.push_back(polygon({{0.08f, 0.10f}, {0.46f, -0.20f}, {0.45f, -0.36f}, {0.10f, -0.28f}}, wing, glow, 0.04f));
+    icon.shapes.push_back(flatPolygon({{0.08f, 0.10f}, {0.46f, -0.20f}, {0.45f, -0.36f}, {0.10f, -0.28f}}, wing, glow, 0.04f));
     icon.shapes.push_back(
-        polygon({{-0.08f, 0.10f}, {-0.46f, -0.20f}, {-0.45f, -0.36f}, {-0.10f, -0.28f}}, wing, glow, 0.04f));
-    icon.shapes.push_back(polygon({{0.0f, 0.50f}, {0.08f, 0.32f}, {0.14f, 0.0f}, {0.15f, -0.30f}, {0.12f, -0.44f},
+        flatPolygon({{-0.08f, 0.10f}, {-0.46f, -0.20f}, {-0.45f, -0.36f}, {-0.10f, -0.28f}}, wing, glow, 0.04f));
+    icon.shapes.push_back(flatPolygon({{0.0f, 0.50f}, {0.08f, 0.32f}, {0.14f, 0.0f}, {0.15f, -0.30f}, {0.12f, -0.44f},
                                    {-0.12f, -0.44f}, {-0.15f, -0.30f}, {-0.14f, 0.0f}, {-0.08f, 0.32f}},
                                   hull, glow, 0.04f));
-    icon.shapes.push_back(polygon({{0.0f, 0.30f}, {0.06f, 0.18f}, {0.06f, 0.02f}, {0.0f, -0.06f}, {-0.06f, 0.02f},
+    icon.shapes.push_back(flatPolygon({{0.0f, 0.30f}, {0.06f, 0.18f}, {0.06f, 0.02f}, {0.0f, -0.06f}, {-0.06f, 0.02f},
                                    {-0.06f, 0.18f}},
                                   {0.35f, 0.85f, 1.0f}));
     ArtLibrary::add(std::move(icon));

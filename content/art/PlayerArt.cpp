@@ -1,37 +1,11 @@
 #include "content/art/PlayerArt.h"
 
-#include "engine/render/Art.h"
+#include "content/art/ArtKit.h"
 
 #include <initializer_list>
 
 namespace {
-ArtShape polygon(std::initializer_list<Vector2> pts, Color fill, Color fillTo, Color glow = {0, 0, 0, 0},
-                 float glowWidth = 0) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Polygon;
-    s.points = pts;
-    s.fill = fill;
-    s.fillTo = fillTo;
-    s.gradient = !(fill == fillTo);
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-ArtShape circle(Vector2 c, float r, Color fill, Color glow = {0, 0, 0, 0}, float glowWidth = 0) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Circle;
-    s.points = {c};
-    s.radius = r;
-    s.fill = s.fillTo = fill;
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-// The same shape on the other wing.
-ArtShape mirrored(ArtShape s) {
-    for (Vector2& p : s.points) p.x = -p.x;
-    return s;
-}
+using namespace artkit;
 
 constexpr Color kHullLight{0.88f, 0.91f, 0.97f};
 constexpr Color kHullDark{0.52f, 0.58f, 0.70f};

@@ -1,32 +1,12 @@
 #include "content/art/ShotArt.h"
 
-#include "engine/render/Art.h"
+#include "content/art/ArtKit.h"
 
 #include <initializer_list>
 #include <utility>
 
 namespace {
-ArtShape polygon(std::initializer_list<Vector2> pts, Color fill, Color fillTo, Color glow, float glowWidth) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Polygon;
-    s.points = pts;
-    s.fill = fill;
-    s.fillTo = fillTo;
-    s.gradient = !(fill == fillTo);
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
-ArtShape circle(Vector2 c, float r, Color fill, Color glow, float glowWidth) {
-    ArtShape s;
-    s.kind = ArtShape::Kind::Circle;
-    s.points = {c};
-    s.radius = r;
-    s.fill = s.fillTo = fill;
-    s.glow = glow;
-    s.glowWidth = glowWidth;
-    return s;
-}
+using namespace artkit;
 
 // A bolt: a white-hot core inside a coloured sheath, bright at the head (+z) and thinning toward the tail.
 Art bolt(const char* name, float halfWidth, float length, Color sheath, Color glow, float glowWidth) {
