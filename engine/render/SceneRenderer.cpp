@@ -162,7 +162,7 @@ void SceneRenderer::build(DrawList& out) {
         collectWorld();
         for (const WorldItem& it : items_) {
             switch (it.type) {
-            case 0: drawRenderer(out, *static_cast<Renderer*>(it.component)); break;
+            case 0: drawRenderer(out, *static_cast<Renderer*>(it.component), *it.art); break;
             case 1: drawParticles(out, *static_cast<ParticleSystem*>(it.component)); break;
             case 2: drawTrail(out, *static_cast<TrailRenderer*>(it.component)); break;
             default: drawLine(out, *static_cast<LineRenderer*>(it.component)); break;
@@ -184,26 +184,35 @@ void SceneRenderer::collectWorld() {
         for (const auto& up : g->components()) {
             Component* c = up.get();
             if (!c->alive() || !c->enabled()) continue;
-            WorldItem it{g->transform().position().y, 0, 0, seq++, 0, c};
+            WorldItem it{0, 0, 0, 0, 0, c, nullptr};
             if (auto* r = dynamic_cast<Renderer*>(c)) {
                 it.order = r->sortingOrder;
-                const Art* art = ArtLibrary::find(r->art);
-                it.layer = art ? art->layer : 0;
+                it.art = ArtLibrary::find(r->art);
+                if (!it.art) {
+                    if (!r->art.empty()) reportMissingArt(r->art);
+                    continue;
+                }
+                it.layer = it.art->layer;
                 it.type = 0;
             } else if (dynamic_cast<ParticleSystem*>(c)) {
                 it.type = 1;
             } else if (dynamic_cast<TrailRenderer*>(c)) {
                 it.type = 2;
-            } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
+            } else if (dynamic_cast<LineRenderer*>(c)) {
                 it.type = 3;
+            } else {
+                continue;
+            }
+            it.seq = seq++;
+            it.height = g->transform().position().y;
+            if (it.type == 3) {
+                const auto* l = static_cast<LineRenderer*>(c);
                 const auto& ps = l->positions();
                 if (!ps.empty() && l->useWorldSpace) {
                     float y = 0;
                     for (const Vector3& p : ps) y += p.y;
                     it.height = y / static_cast<float>(ps.size());
                 }
-            } else {
-                continue;
             }
             items_.push_back(it);
         }
@@ -224,18 +233,13 @@ void SceneRenderer::reportMissingArt(const std::string& name) {
 
 // ---------------------------------------------------------------- art
 
-void SceneRenderer::drawRenderer(DrawList& out, Renderer& r) {
-    const Art* art = ArtLibrary::find(r.art);
-    if (!art) {
-        if (!r.art.empty()) reportMissingArt(r.art);
-        return;
-    }
+void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     const Transform& t = r.gameObject().transform();
     ShapeMap map;
     map.pose = {t.position(), t.rotation(), t.lossyScale()};
     map.proj = &proj_;
     const Material* mat = r.materials.empty() ? nullptr : &r.materials.front();
-    drawArt(out, *art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+    drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
 }
 
 void SceneRenderer::drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,

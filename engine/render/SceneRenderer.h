@@ -49,6 +49,7 @@ private:
         uint32_t seq;
         uint8_t type; // 0 renderer, 1 particles, 2 trail, 3 line
         Component* component;
+        const Art* art; // renderers: their look, found once per frame
     };
     struct ObjectPose {
         Vector3 position;
@@ -58,7 +59,7 @@ private:
     };
 
     void collectWorld();
-    void drawRenderer(DrawList& out, Renderer& r);
+    void drawRenderer(DrawList& out, Renderer& r, const Art& art);
     // Where a look's local (x, z) points land: through an object's pose and the camera, or inside a UI rectangle.
     struct ShapeMap {
         bool ui = false;
