@@ -367,26 +367,32 @@ struct PhysicsWorld::Impl {
         staleSlots.clear();
     }
 
+    // The prism and flags of one collider from its current transform; the tree is left alone.
+    bool update(Body& b) {
+        b.valid = false;
+        if (!b.used || b.removed || !b.collider->alive()) return false;
+        if (!computeShape(b)) {
+            if (!b.warned) {
+                b.warned = true;
+                Log::warning("Collider on '" + b.collider->gameObject().name +
+                             "' has a non-finite position or size and is left out of contacts and rays");
+            }
+            return false;
+        }
+        GameObject& go = b.collider->gameObject();
+        b.valid = true;
+        b.trigger = b.collider->isTrigger;
+        b.layer = go.layer & (Layers::Count - 1);
+        b.root = go.transform().root().gameObject().handleIndex();
+        return true;
+    }
+
     // Brings every collider's prism and tree proxy up to its current transform.
     void refresh() {
         for (uint32_t i = 0; i < bodies.size(); ++i) {
             Body& b = bodies[i];
-            b.valid = false;
-            if (!b.used || b.removed || !b.collider->alive()) continue;
             b2Vec2 before = b.aabb.GetCenter();
-            if (!computeShape(b)) {
-                if (!b.warned) {
-                    b.warned = true;
-                    Log::warning("Collider on '" + b.collider->gameObject().name +
-                                 "' has a non-finite position or size and is left out of contacts and rays");
-                }
-                continue;
-            }
-            GameObject& go = b.collider->gameObject();
-            b.valid = true;
-            b.trigger = b.collider->isTrigger;
-            b.layer = go.layer & (Layers::Count - 1);
-            b.root = go.transform().root().gameObject().handleIndex();
+            if (!update(b)) continue;
             // A new fat box when the collider leaves its box, or shrank far inside it (a beam cut short).
             b2AABB fat = fatten(b.aabb, b.aabb.GetCenter() - before);
             if (!b.fat.Contains(b.aabb) || b.fat.GetPerimeter() > 2.0f * fat.GetPerimeter() + 4.0f) {
@@ -666,6 +672,7 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     }
     if (maxDistance <= 0) return false;
     Vector3 dir = ray.direction / len;
+    // Objects may have moved since the step: rays see them where they are now.
     w.refresh();
     w.rayOrigin = ray.origin;
     w.rayPlaneOrigin = plane(ray.origin);
