@@ -1,4 +1,5 @@
-// One frame's picture as coloured triangles and text boxes in canvas pixels (origin top left), for any backend.
+// One frame's picture as coloured triangles and text boxes in screen pixels (the 1080 x 1920 canvas, origin top
+// left), for any backend.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -43,9 +44,6 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    static constexpr float kWidth = 1080;
-    static constexpr float kHeight = 1920;
-
     Color background{0, 0, 0, 1};
 
     // Empties the list but keeps every buffer, so a steady frame allocates nothing.
