@@ -32,7 +32,8 @@ void HandleTable::kill(uint32_t index) {
 
 void HandleTable::release(uint32_t index) {
     Slot& s = slots_[index];
-    if (!s.dead) ++s.gen;
+    // Always move on: a handle taken between destroy and deletion carries the killed generation.
+    ++s.gen;
     s.obj = nullptr;
     s.dead = true;
     free_.push_back(index);
