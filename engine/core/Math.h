@@ -18,7 +18,9 @@ inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v)
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 // Wraps t into [0, length).
 inline float repeat(float t, float length) {
-    return clamp(t - std::floor(t / length) * length, 0.0f, length);
+    float r = clamp(t - std::floor(t / length) * length, 0.0f, length);
+    // A tiny negative t rounds up to the length itself, which is the wrap point.
+    return r >= length ? 0.0f : r;
 }
 // Angle interpolation the shorter way; the result is not wrapped.
 inline float lerpAngle(float a, float b, float t) {
