@@ -18,7 +18,7 @@ struct Scatter {
 
 // Stars scattered over one repeat; copies near the edges would be cut by the wrap, so keep a margin in z.
 Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax, float bright, float layer) {
-    Art a{name, {}, layer};
+    Art a{name, {}, layer, {kBgTileWidth, kBgTileHeight}};
     Scatter rnd{seed};
     const float hx = kBgTileWidth * 0.5f, hz = kBgTileHeight * 0.5f;
     for (int i = 0; i < count; ++i) {
@@ -35,7 +35,7 @@ Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax
 }
 
 Art nebulaLayer() {
-    Art a{kBgNebulaArt, {}, -2};
+    Art a{kBgNebulaArt, {}, -2, {kBgTileWidth, kBgTileHeight}};
     Scatter rnd{77};
     const Color tones[] = {{0.35f, 0.12f, 0.55f, 0.16f}, {0.10f, 0.28f, 0.55f, 0.18f}, {0.55f, 0.12f, 0.30f, 0.12f}};
     // Clouds of overlapping soft discs, kept clear of the wrap seam.

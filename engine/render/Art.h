@@ -24,6 +24,8 @@ struct Art {
     std::string name;
     std::vector<ArtShape> shapes;
     float layer = 0; // draw order among objects at the same height
+    // Size (x, z) of one repeat for looks that scroll by their material's texture offset; zero for none.
+    Vector2 tileSize;
 };
 
 class ArtLibrary {

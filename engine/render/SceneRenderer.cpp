@@ -128,7 +128,7 @@ Vector3 SceneRenderer::ObjectPose::apply(Vector2 local) const {
 
 Vector2 SceneRenderer::ShapeMap::map(Vector2 local) const {
     if (ui) return {cx + local.x * w, cy - local.y * h};
-    return proj->toCanvas(pose.apply(local));
+    return proj->toCanvas(pose.apply(local + shift));
 }
 
 float SceneRenderer::ShapeMap::pixelsPerUnit() const {
@@ -239,7 +239,20 @@ void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     map.pose = {t.position(), t.rotation(), t.lossyScale()};
     map.proj = &proj_;
     const Material* mat = r.materials.empty() ? nullptr : &r.materials.front();
-    drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+    Vector2 offset = mat ? mat->mainTextureOffset : Vector2{};
+    if (art.tileSize.x == 0 && art.tileSize.y == 0) {
+        drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+        return;
+    }
+    // A scrolling layer slides by its texture offset and is drawn again one repeat further on,
+    // so the pair always covers the layer's own extent.
+    float sx = -Mathf::repeat(offset.x, 1.0f) * art.tileSize.x;
+    float sz = -Mathf::repeat(offset.y, 1.0f) * art.tileSize.y;
+    for (int ix = 0; ix < (art.tileSize.x > 0 && sx != 0 ? 2 : 1); ++ix)
+        for (int iz = 0; iz < (art.tileSize.y > 0 && sz != 0 ? 2 : 1); ++iz) {
+            map.shift = {sx + static_cast<float>(ix) * art.tileSize.x, sz + static_cast<float>(iz) * art.tileSize.y};
+            drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+        }
 }
 
 void SceneRenderer::drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,

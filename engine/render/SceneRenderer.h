@@ -66,6 +66,7 @@ private:
         ObjectPose pose;
         const Projector* proj = nullptr;
         float cx = 0, cy = 0, w = 1, h = 1; // UI rectangle centre and size in canvas pixels
+        Vector2 shift;                      // local offset of a scrolled repeat
         Vector2 map(Vector2 local) const;
         float pixelsPerUnit() const;
     };

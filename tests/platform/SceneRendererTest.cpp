@@ -237,3 +237,32 @@ TEST_F(SceneRendererTest, WithoutAMainCameraOnlyTheUiIsDrawn) {
     EXPECT_NEAR(box(*img).w(), 1080, 1e-3); // no rect transform: the whole canvas
 }
 } // namespace
+
+TEST_F(SceneRendererTest, ScrollingLayerSlidesByItsOffsetAndRepeatsOneTileOn) {
+    Art tiled;
+    tiled.name = "TestTiledLayer";
+    tiled.tileSize = {0, 2}; // one repeat is two units tall
+    ArtShape s;
+    s.points = {{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {-0.5f, 1}};
+    tiled.shapes.push_back(s);
+    ArtLibrary::add(tiled);
+    Renderer* layer = nullptr;
+    loadScene([&](Scene& sc) {
+        camera(sc);
+        layer = &square(sc, "Layer", {0, 0, 0});
+        layer->art = "TestTiledLayer";
+    });
+    layer->material().mainTextureOffset = {0, 0.25f};
+    render();
+    const DrawCommand* first = find(DrawKind::Shape, "Layer", 0);
+    const DrawCommand* second = find(DrawKind::Shape, "Layer", 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // Slid half a unit down the screen (+48 px), then again two units (192 px) higher up.
+    EXPECT_NEAR((box(*first).minY + box(*first).maxY) / 2, 960 + 48, 0.01);
+    EXPECT_NEAR((box(*second).minY + box(*second).maxY) / 2, 960 + 48 - 192, 0.01);
+
+    layer->material().mainTextureOffset = {0, 0};
+    render();
+    EXPECT_EQ(find(DrawKind::Shape, "Layer", 1), nullptr);
+}
