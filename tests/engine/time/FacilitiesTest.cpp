@@ -19,8 +19,9 @@ struct Looper : Component {
     Routine cycle() {
         ++cycles;
         co_await seconds(0.1f);
-        startRoutine(cycle(), "cycle");
+        restart();
     }
+    void restart() { startRoutine(cycle(), "cycle"); }
     Routine waitForLoad() {
         co_await operation(*op);
         resumedAfterLoad = true;
