@@ -107,9 +107,24 @@ struct Cycler : Component {
     }
 };
 
-Cycler* gCycler = nullptr;
+// Casts camera rays through the field each frame, as the finger pick and the beams do.
+struct RayCaster : Component {
+    static inline long long hits = 0;
+    int perFrame = 0;
+    float x = 0;
+    void onFrame() override {
+        for (int k = 0; k < perFrame; ++k) {
+            x = x > kFieldX ? -kFieldX : x + 1.37f;
+            RaycastHit hit;
+            hits += Physics::raycast({x, 30, x}, {0, -1, 0}, hit, 500) ? 1 : 0;
+        }
+    }
+};
 
-void buildWorld(int cycledPerFrame) {
+Cycler* gCycler = nullptr;
+RayCaster* gRays = nullptr;
+
+void buildWorld(int cycledPerFrame, int raysPerFrame = 0) {
     Runtime::get().reset();
     SceneManager::registerScene("PhysicsBench", [](Scene& s) {
         s.create("pool").addComponent<PoolManager>();
@@ -153,10 +168,12 @@ void buildWorld(int cycledPerFrame) {
             g.addComponent<HitCounter>();
         }
         gCycler = &s.create("cycler").addComponent<Cycler>();
+        gRays = &s.create("rays").addComponent<RayCaster>();
     });
     SceneManager::loadScene("PhysicsBench");
     ObjectPool* pool = Pool::get(pooledShot);
     gCycler->perFrame = cycledPerFrame;
+    gRays->perFrame = raysPerFrame;
     for (int i = 0; i < kColliders / 2; ++i) {
         Vector3 at{spread(i, 3, kFieldX), 5, spread(i, 4, kFieldZ)};
         GameObject* g = pool->handOut(at, Quaternion::identity());
@@ -170,7 +187,7 @@ void buildWorld(int cycledPerFrame) {
 // One frame of 0.02 s: exactly one physics step, then the frame phases.
 void BM_PhysicsFrame(benchmark::State& state) {
     Log::setEcho(false);
-    buildWorld(static_cast<int>(state.range(0)));
+    buildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 300; ++i) Runtime::get().tick(Time::fixedDeltaTime); // reach steady state
     size_t allocsBefore = gAllocations.load();
     long long entersBefore = HitCounter::enters, exitsBefore = HitCounter::exits;
@@ -183,10 +200,15 @@ void BM_PhysicsFrame(benchmark::State& state) {
     state.counters["exits_per_frame"] = static_cast<double>(HitCounter::exits - exitsBefore) / frames;
     Runtime::get().reset();
 }
-// Pooled copies cycled per frame: a tenth of them, or all of them.
-BENCHMARK(BM_PhysicsFrame)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+// Arguments: pooled copies cycled per frame (a tenth of them, or all of them), camera rays per frame.
+BENCHMARK(BM_PhysicsFrame)
+    ->ArgNames({"cycled", "rays"})
+    ->Args({50, 0})
+    ->Args({500, 0})
+    ->Args({50, 4})
+    ->Unit(benchmark::kMicrosecond);
 
-// A camera ray and an in-plane ray among the same colliders (each refreshes the geometry first).
+// A camera ray and an in-plane ray among the same colliders; each ray first brings all 1001 up to date.
 void BM_Raycast(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(0);

@@ -286,6 +286,25 @@ TEST_F(PhysicsTest, HandlersMayDestroyEitherPartyMidDelivery) {
     for (auto it = kill + 1; it != j.end(); ++it) EXPECT_NE(it->rfind("victim", 0), 0u) << *it;
     step();
     EXPECT_TRUE(take().empty());
+
+    // A step run outside any frame deletes destroyed objects at once: delivery stops at what is gone.
+    GameObject& x = sphere("x", {40, 5, 0});
+    GameObject& y = sphere("y", {40.5f, 5, 0});
+    y.addComponent<Second>();
+    // Whichever party hears it first ends both.
+    auto endBoth = [](Collider& o) {
+        GameObject& self = o.gameObject().name == "x" ? *Runtime::get().find("y") : *Runtime::get().find("x");
+        destroy(o.gameObject());
+        destroy(self);
+    };
+    rec(x).enterAction = endBoth;
+    rec(y).enterAction = endBoth;
+    take();
+    Runtime::get().runPendingStarts();
+    world.step();
+    j = take();
+    EXPECT_LE(j.size(), 3u);
+    EXPECT_EQ(world.colliderCount(), 1u); // only the hunter is left
 }
 
 TEST_F(PhysicsTest, LayerMatrixFiltersPairs) {
