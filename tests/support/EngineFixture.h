@@ -21,6 +21,7 @@ protected:
         Random::seed(1);
         Screen::setSize(1080, 1920);
         Time::setTimeScale(1);
+        PhysicsWorld::get().resetLayerCollisions();
     }
     void TearDown() override { Runtime::get().reset(); }
 
