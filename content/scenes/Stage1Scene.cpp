@@ -1,5 +1,6 @@
 // Inventory of the first stage: camera, pools, the stage core object, the HUD and the game-over panel.
 #include "content/scenes/Stage1Scene.h"
+#include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
 #include "content/scenes/Stage1Waves.h"
@@ -194,7 +195,7 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
 }
 
 void buildStage1(Scene& scene) {
-    PlayerLayers::configure();
+    PhysicsLayers::configure();
     buildMainCamera(scene);
     scene.create("PoolManager").addComponent<PoolManager>();
     Hud hud = buildHud(scene);

@@ -1,4 +1,5 @@
 #include "content/scenes/Stage1Waves.h"
+#include "content/PhysicsLayers.h"
 
 #include "content/art/BackgroundArt.h"
 #include "content/templates/EffectTemplates.h"
@@ -54,7 +55,7 @@ constexpr float kPortraitY = 5;
 void addBoundary(Scene& scene) {
     GameObject& g = scene.create("limiteEscenario");
     g.tag = "limiteEscenario";
-    g.layer = Layers::IgnoreRaycast;
+    g.layer = PhysicsLayers::Boundary;
     auto& box = g.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {18, 15, 30};  // x -9..9, y -5..10, z -14..16
@@ -101,7 +102,6 @@ GameController* findStageController(Scene& scene) {
 } // namespace
 
 void addStage1Battle(Scene& scene) {
-    EnemyLayers::configure();
     addBoundary(scene);
     addBackground(scene);
 

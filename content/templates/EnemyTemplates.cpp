@@ -1,4 +1,5 @@
 #include "content/templates/EnemyTemplates.h"
+#include "content/PhysicsLayers.h"
 
 #include "content/art/EnemyArt.h"
 #include "content/templates/EffectTemplates.h"
@@ -16,8 +17,6 @@
 
 #include <initializer_list>
 #include <string>
-
-void EnemyLayers::configure() { Physics::ignoreLayerCollision(EnemyShot, EnemyShot); }
 
 namespace {
 struct ShipSpec {
@@ -44,7 +43,7 @@ struct GunSpec {
 
 void buildShip(GameObject& root, const ShipSpec& s, std::initializer_list<GunSpec> guns) {
     root.tag = s.tag;
-    root.layer = EnemyLayers::Enemy;
+    root.layer = PhysicsLayers::Enemy;
     root.transform().setLocalScale({s.scale, s.scale, s.scale});
     root.addComponent<FPPoolID>();
 
@@ -132,7 +131,7 @@ struct ShotSpec {
 
 void buildShot(GameObject& root, const ShotSpec& s) {
     root.tag = "EnemyShoot";
-    root.layer = EnemyLayers::EnemyShot;
+    root.layer = PhysicsLayers::EnemyShot;
     root.addComponent<FPPoolID>();
     auto& body = root.addComponent<SphereCollider>();
     body.isTrigger = true;

@@ -3,13 +3,6 @@
 
 #include "engine/scene/Template.h"
 
-namespace EnemyLayers {
-inline constexpr int Enemy = 12;
-inline constexpr int EnemyShot = 13;
-// Enemy shots pass through each other.
-void configure();
-} // namespace EnemyLayers
-
 // Ships, from the lightest to the heaviest.
 extern const Template EnemyShipA;   // "EnemyShipA": a red dart, wide slow swing, one gun
 extern const Template EnemyShipB;   // "EnemyShipB": a green twin-pod, two staggered guns

@@ -1,4 +1,5 @@
 #include "content/templates/PlayerShotTemplates.h"
+#include "content/PhysicsLayers.h"
 
 #include "content/art/ShotArt.h"
 #include "content/templates/PlayerTemplates.h"
@@ -15,11 +16,6 @@
 #include "game/player/PlayerLaserShootMovLandscape.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
-
-void ShotLayers::configure() {
-    Physics::ignoreLayerCollision(PlayerShot, PlayerLayers::Ship);
-    Physics::ignoreLayerCollision(PlayerShot, PlayerShot);
-}
 
 namespace {
 void expiresAfter(GameObject& root, float seconds) {
@@ -111,9 +107,8 @@ void buildPowerUp(GameObject& root) {
 
 // What every hero shot shares: pooled, a trigger on its own layer, a glowing look and a time limit.
 GameObject& shotBody(GameObject& root, const char* art, Color trail) {
-    ShotLayers::configure();
     root.tag = "DisparoJugador";
-    root.layer = ShotLayers::PlayerShot;
+    root.layer = PhysicsLayers::PlayerShot;
     root.addComponent<FPPoolID>();
     auto& box = root.addComponent<BoxCollider>();
     box.isTrigger = true;

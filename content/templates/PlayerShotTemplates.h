@@ -3,12 +3,6 @@
 
 #include "engine/scene/Template.h"
 
-namespace ShotLayers {
-// Player shots touch neither the hero ship nor each other.
-inline constexpr int PlayerShot = 10;
-void configure();
-} // namespace ShotLayers
-
 // Portrait shots: level 1, and levels 2 and 3 (several guns).
 extern const Template PlayerShotLV1;
 extern const Template PlayerShotLV2;

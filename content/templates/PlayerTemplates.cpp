@@ -1,4 +1,5 @@
 #include "content/templates/PlayerTemplates.h"
+#include "content/PhysicsLayers.h"
 
 #include "content/art/PlayerArt.h"
 #include "content/templates/PlayerShotTemplates.h"
@@ -11,10 +12,6 @@
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/player/PortraitPlayerController.h"
-
-void PlayerLayers::configure() {
-    for (int layer = 0; layer < 32; ++layer) Physics::ignoreLayerCollision(ShipTouch, layer);
-}
 
 namespace {
 // One engine flame behind the ship (local +z is behind: the root is turned to yaw 180).
@@ -42,7 +39,7 @@ ParticleSystem& addFlame(GameObject& root, const char* name, float x) {
 
 void buildPlayerShipP(GameObject& root) {
     root.tag = "Player";
-    root.layer = PlayerLayers::Ship;
+    root.layer = PhysicsLayers::Ship;
 
     root.addComponent<FPPoolID>();
     // The hull: the one contact collider, as wide as the wings so that the ship stays whole on screen at the
@@ -61,7 +58,7 @@ void buildPlayerShipP(GameObject& root) {
     // Tall in y so that it is the first thing a camera ray meets over the ship.
     GameObject& pad = root.createChild("TouchPad");
     pad.tag = "Player";
-    pad.layer = PlayerLayers::ShipTouch;
+    pad.layer = PhysicsLayers::ShipTouch;
     auto& padBox = pad.addComponent<BoxCollider>();
     padBox.isTrigger = true;
     padBox.size = {2.4f, 4.0f, 4.4f};
