@@ -1,7 +1,7 @@
 // A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
 #include "content/Content.h"
 #include "content/templates/EnemyTemplates.h"
-#include "content/templates/PlayerShotTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "engine/Engine.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"

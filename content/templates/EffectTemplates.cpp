@@ -1,7 +1,9 @@
 #include "content/templates/EffectTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "content/art/ShotArt.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/Renderer.h"
 #include "game/core/FPPoolID.h"
 #include "game/enemies/DestroyByTime.h"
 
@@ -14,64 +16,110 @@ void effectRoot(GameObject& root, float seconds) {
     life.lifetime = seconds;
 }
 
-// A one-shot burst in every direction of the play plane.
-ParticleSystem& burst(GameObject& g, int count, float speed, float lifetime, float size, Color from, Color to) {
+struct BurstLook {
+    int count;
+    float speed;
+    float lifetime;
+    float startSize;
+    float endSize;
+    Color start;
+    Color end;
+    float drag = 0;
+    bool additive = true;
+    float spread = 180;
+    Vector3 direction{0, 0, 1};
+};
+
+// One burst of particles, emitted at once when the effect is handed out.
+ParticleSystem& burst(GameObject& g, const BurstLook& l) {
     auto& ps = g.addComponent<ParticleSystem>();
+    ps.emission.rateOverTime = 0;
     ps.looping = false;
     ps.duration = 0.05f;
     ps.playOnEnable = true;
-    ps.emission.rateOverTime = 0;
-    ps.burstCount = count;
-    ps.maxParticles = count;
-    ps.direction = {0, 0, 1};
-    ps.spreadDegrees = 180;
-    ps.startSpeed = speed;
-    ps.speedJitter = 0.6f;
-    ps.startLifetime = lifetime;
-    ps.lifetimeJitter = 0.4f;
-    ps.startSize = size;
-    ps.endSize = 0;
-    ps.startColor = from;
-    ps.endColor = to;
-    ps.shapeRadius = 0.1f;
-    ps.drag = 2.5f;
+    ps.burstCount = l.count;
+    ps.maxParticles = l.count;
+    ps.startSpeed = l.speed;
+    ps.speedJitter = 0.5f;
+    ps.startLifetime = l.lifetime;
+    ps.lifetimeJitter = 0.35f;
+    ps.startSize = l.startSize;
+    ps.endSize = l.endSize;
+    ps.startColor = l.start;
+    ps.endColor = l.end;
+    ps.drag = l.drag;
+    ps.additive = l.additive;
+    ps.spreadDegrees = l.spread;
+    ps.direction = l.direction;
+    ps.shapeRadius = 0.08f;
     ps.worldSpace = true;
-    ps.additive = true;
     return ps;
 }
 
 void buildEnemyMuzzle(GameObject& root) {
     effectRoot(root, 0.3f);
-    auto& ps = burst(root, 6, 2.5f, 0.14f, 0.5f, {1.0f, 0.55f, 0.9f, 1}, {1.0f, 0.1f, 0.4f, 0});
-    ps.direction = {0, 0, -1};
-    ps.spreadDegrees = 30;
+    burst(root, {6, 2.5f, 0.14f, 0.5f, 0, {1.0f, 0.55f, 0.9f, 1}, {1.0f, 0.1f, 0.4f, 0}, 2.5f, true, 30, {0, 0, -1}});
 }
 
 void buildSpark(GameObject& root) {
     effectRoot(root, 0.5f);
-    burst(root, 10, 5.0f, 0.25f, 0.22f, {1.0f, 1.0f, 0.75f, 1}, {1.0f, 0.5f, 0.1f, 0});
+    burst(root, {10, 5.0f, 0.25f, 0.22f, 0, {1.0f, 1.0f, 0.75f, 1}, {1.0f, 0.5f, 0.1f, 0}, 2.5f});
 }
 
 void buildHit(GameObject& root) {
     effectRoot(root, 0.5f);
-    burst(root, 8, 3.5f, 0.3f, 0.3f, {1.0f, 0.9f, 0.6f, 1}, {1.0f, 0.3f, 0.05f, 0});
+    burst(root, {8, 3.5f, 0.3f, 0.3f, 0, {1.0f, 0.9f, 0.6f, 1}, {1.0f, 0.3f, 0.05f, 0}, 2.5f});
 }
 
 // Core flash, flying sparks and a slow cloud of embers; `scale` sizes the whole blast.
 void explosion(GameObject& root, float seconds, float scale, int sparks) {
     effectRoot(root, seconds);
-    burst(root, 14, 2.2f * scale, 0.45f, 1.1f * scale, {1.0f, 0.95f, 0.7f, 1}, {1.0f, 0.35f, 0.05f, 0});
-    GameObject& flying = root.createChild("Sparks");
-    auto& sp = burst(flying, sparks, 9.0f * scale, 0.6f, 0.18f * scale, {1.0f, 0.85f, 0.4f, 1}, {1.0f, 0.2f, 0.0f, 0});
-    sp.drag = 1.5f;
-    GameObject& embers = root.createChild("Embers");
-    auto& em = burst(embers, 12, 1.0f * scale, 1.2f, 0.7f * scale, {0.9f, 0.3f, 0.1f, 0.8f}, {0.25f, 0.1f, 0.2f, 0});
-    em.drag = 1.0f;
-    em.additive = false;
+    burst(root, {14, 2.2f * scale, 0.45f, 1.1f * scale, 0, {1.0f, 0.95f, 0.7f, 1}, {1.0f, 0.35f, 0.05f, 0}, 2.5f});
+    burst(root.createChild("Sparks"),
+          {sparks, 9.0f * scale, 0.6f, 0.18f * scale, 0, {1.0f, 0.85f, 0.4f, 1}, {1.0f, 0.2f, 0.0f, 0}, 1.5f});
+    burst(root.createChild("Embers"),
+          {12, 1.0f * scale, 1.2f, 0.7f * scale, 0, {0.9f, 0.3f, 0.1f, 0.8f}, {0.25f, 0.1f, 0.2f, 0}, 1.0f, false});
 }
 
 void buildExplosionS(GameObject& root) { explosion(root, 1.5f, 1.0f, 22); }
 void buildExplosionL(GameObject& root) { explosion(root, 2.5f, 1.7f, 36); }
+
+void buildMuzzleFlash(GameObject& root) {
+    effectRoot(root, 0.3f);
+    auto& look = root.addComponent<Renderer>();
+    look.art = kMuzzleFlashArt;
+    look.sortingOrder = 5;
+    // A few quick sparks thrown forward, up the field.
+    burst(root, {6, 5.0f, 0.12f, 0.20f, 0.0f, {0.75f, 0.95f, 1, 1}, {0.2f, 0.6f, 1, 0}, 0, true, 25, {0, 0, 1}});
+}
+
+void buildShotSpark(GameObject& root) {
+    effectRoot(root, 0.5f);
+    auto& look = root.addComponent<Renderer>();
+    look.art = kSparkFlashArt;
+    look.sortingOrder = 5;
+    burst(root, {14, 6.0f, 0.28f, 0.22f, 0.0f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 0}, 2.0f});
+}
+
+void buildShipHit(GameObject& root) {
+    effectRoot(root, 0.5f);
+    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {1, 0.55f, 0.45f, 1}, {1, 0.1f, 0.05f, 0}, 2.5f});
+}
+
+void buildShipExplosion(GameObject& root) {
+    effectRoot(root, 3.0f);
+    // Flash, fireball, flying debris and a lingering cloud of smoke, each its own emitter.
+    burst(root.createChild("Flash"), {5, 0.6f, 0.22f, 2.4f, 0.6f, {1, 0.95f, 0.8f, 1}, {1, 0.6f, 0.2f, 0}});
+    burst(root.createChild("Fireball"), {40, 3.5f, 0.9f, 0.7f, 0.1f, {1, 0.75f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 0}, 1.5f});
+    burst(root.createChild("Debris"), {30, 10.0f, 0.6f, 0.16f, 0.0f, {1, 1, 0.85f, 1}, {1, 0.6f, 0.2f, 0}, 1.0f});
+    burst(root.createChild("Smoke"),
+          {18, 1.2f, 2.2f, 0.8f, 1.6f, {0.35f, 0.32f, 0.36f, 0.55f}, {0.15f, 0.14f, 0.18f, 0}, 0.8f, false});
+}
+
+void buildPowerUp(GameObject& root) {
+    effectRoot(root, 1.5f);
+    burst(root, {26, 2.6f, 0.8f, 0.24f, 0.0f, {0.55f, 1, 0.65f, 1}, {0.3f, 0.9f, 1, 0}, 1.2f});
+}
 } // namespace
 
 const Template FxEnemyMuzzle{"FX_EnemyMuzzle", &buildEnemyMuzzle};
@@ -79,3 +127,9 @@ const Template FxSpark{"FX_Spark", &buildSpark};
 const Template FxHit{"FX_Hit", &buildHit};
 const Template FxExplosionS{"FX_ExplosionS", &buildExplosionS};
 const Template FxExplosionL{"FX_ExplosionL", &buildExplosionL};
+
+const Template MuzzleFlashFX{"FX_PlayerMuzzle", &buildMuzzleFlash};
+const Template ShotSparkFX{"FX_PlayerSpark", &buildShotSpark};
+const Template ShipHitFX{"FX_PlayerHit", &buildShipHit};
+const Template ShipExplosionFX{"FX_PlayerShipExplosion", &buildShipExplosion};
+const Template PowerUpFX{"FX_PlayerPowerUp", &buildPowerUp};

@@ -2,6 +2,7 @@
 #include "content/PhysicsLayers.h"
 
 #include "content/art/ShotArt.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,87 +23,6 @@ void expiresAfter(GameObject& root, float seconds) {
     auto& t = root.addComponent<DestroyByTime>();
     t.lifetime = seconds;
     t.originalLifeTime = seconds;
-}
-
-struct BurstLook {
-    int count;
-    float speed;
-    float lifetime;
-    float startSize;
-    float endSize;
-    Color start;
-    Color end;
-    float drag = 0;
-    bool additive = true;
-    float spread = 180;
-    Vector3 direction{0, 0, 1};
-};
-
-// One burst of particles, emitted at once when the effect is handed out.
-ParticleSystem& burst(GameObject& g, const BurstLook& l) {
-    auto& ps = g.addComponent<ParticleSystem>();
-    ps.emission.rateOverTime = 0;
-    ps.looping = false;
-    ps.duration = 0.05f;
-    ps.burstCount = l.count;
-    ps.maxParticles = l.count;
-    ps.startSpeed = l.speed;
-    ps.speedJitter = 0.5f;
-    ps.startLifetime = l.lifetime;
-    ps.lifetimeJitter = 0.35f;
-    ps.startSize = l.startSize;
-    ps.endSize = l.endSize;
-    ps.startColor = l.start;
-    ps.endColor = l.end;
-    ps.drag = l.drag;
-    ps.additive = l.additive;
-    ps.spreadDegrees = l.spread;
-    ps.direction = l.direction;
-    ps.shapeRadius = 0.08f;
-    ps.worldSpace = true;
-    return ps;
-}
-
-void effectRoot(GameObject& root, float seconds) {
-    root.addComponent<FPPoolID>();
-    expiresAfter(root, seconds);
-}
-
-void buildMuzzleFlash(GameObject& root) {
-    effectRoot(root, 0.3f);
-    auto& look = root.addComponent<Renderer>();
-    look.art = kMuzzleFlashArt;
-    look.sortingOrder = 5;
-    // A few quick sparks thrown forward, up the field.
-    burst(root, {6, 5.0f, 0.12f, 0.20f, 0.0f, {0.75f, 0.95f, 1, 1}, {0.2f, 0.6f, 1, 0}, 0, true, 25, {0, 0, 1}});
-}
-
-void buildShotSpark(GameObject& root) {
-    effectRoot(root, 0.5f);
-    auto& look = root.addComponent<Renderer>();
-    look.art = kSparkFlashArt;
-    look.sortingOrder = 5;
-    burst(root, {14, 6.0f, 0.28f, 0.22f, 0.0f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 0}, 2.0f});
-}
-
-void buildShipHit(GameObject& root) {
-    effectRoot(root, 0.5f);
-    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {1, 0.55f, 0.45f, 1}, {1, 0.1f, 0.05f, 0}, 2.5f});
-}
-
-void buildShipExplosion(GameObject& root) {
-    effectRoot(root, 3.0f);
-    // Flash, fireball, flying debris and a lingering cloud of smoke, each its own emitter.
-    burst(root.createChild("Flash"), {5, 0.6f, 0.22f, 2.4f, 0.6f, {1, 0.95f, 0.8f, 1}, {1, 0.6f, 0.2f, 0}});
-    burst(root.createChild("Fireball"), {40, 3.5f, 0.9f, 0.7f, 0.1f, {1, 0.75f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 0}, 1.5f});
-    burst(root.createChild("Debris"), {30, 10.0f, 0.6f, 0.16f, 0.0f, {1, 1, 0.85f, 1}, {1, 0.6f, 0.2f, 0}, 1.0f});
-    burst(root.createChild("Smoke"),
-          {18, 1.2f, 2.2f, 0.8f, 1.6f, {0.35f, 0.32f, 0.36f, 0.55f}, {0.15f, 0.14f, 0.18f, 0}, 0.8f, false});
-}
-
-void buildPowerUp(GameObject& root) {
-    effectRoot(root, 1.5f);
-    burst(root, {26, 2.6f, 0.8f, 0.24f, 0.0f, {0.55f, 1, 0.65f, 1}, {0.3f, 0.9f, 1, 0}, 1.2f});
 }
 
 // What every hero shot shares: pooled, a trigger on its own layer, a glowing look and a time limit.
@@ -154,12 +74,6 @@ constexpr Color kTrailCyan{0.35f, 0.85f, 1.0f, 0.7f};
 constexpr Color kTrailGold{1.0f, 0.7f, 0.25f, 0.75f};
 constexpr Color kTrailPink{1.0f, 0.4f, 0.85f, 0.75f};
 } // namespace
-
-const Template MuzzleFlashFX{"FX_PlayerMuzzle", &buildMuzzleFlash};
-const Template ShotSparkFX{"FX_PlayerSpark", &buildShotSpark};
-const Template ShipHitFX{"FX_PlayerHit", &buildShipHit};
-const Template ShipExplosionFX{"FX_PlayerShipExplosion", &buildShipExplosion};
-const Template PowerUpFX{"FX_PlayerPowerUp", &buildPowerUp};
 
 const Template PlayerShotLV1{"ShotP_LV1", [](GameObject& r) { buildShotP(r, kShotP1Art, kTrailCyan, 1.0f); }};
 const Template PlayerShotLV2{"ShotP_LV2", [](GameObject& r) { buildShotP(r, kShotP2Art, kTrailGold, 0.8f); }};
