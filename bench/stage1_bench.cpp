@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/PlayerShotTemplates.h"
 #include "engine/Engine.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
