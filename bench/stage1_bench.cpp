@@ -131,6 +131,38 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
     Runtime::get().reset();
 }
 BENCHMARK(BM_Stage1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The stage as it plays, waves and all, with the hero kept alive: after the first minute every
+// pool has met its wave, and the frames of the next minutes must not allocate.
+void BM_Stage1AsPlayed(benchmark::State& state) {
+    Log::setEcho(false);
+    registerContent();
+    Runtime::get().reset();
+    restoreSharedDefaults();
+    Random::seed(11);
+    Screen::setSize(1080, 1920);
+    Time::setTimeScale(1);
+    SceneManager::loadScene("QelPScene1-FP");
+    for (int i = 0; i < 60 * 60; ++i) {
+        keepHeroAlive();
+        tick();
+    }
+    long long frames = 0;
+    long long before = allocations.load();
+    measuring = true;
+    for (auto _ : state) {
+        keepHeroAlive();
+        tick();
+        ++frames;
+    }
+    measuring = false;
+    long long allocs = allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["stage_time"] = GameController::contadorTiempoFase;
+    Runtime::get().reset();
+}
+BENCHMARK(BM_Stage1AsPlayed)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "content/art/BackgroundArt.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/EnemyTemplates.h"
+#include "content/templates/PlayerShotTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/presentation/Renderer.h"
@@ -134,7 +135,10 @@ void addStage1Battle(Scene& scene) {
     };
     script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
-                       {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4}};
+                       {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
+                       // The hero's side: three guns at full power, and what its hits and wounds show.
+                       {&PlayerShotLV1, 16}, {&PlayerShotLV2, 24}, {&MuzzleFlashFX, 12}, {&ShotSparkFX, 16},
+                       {&ShipHitFX, 4}, {&PowerUpFX, 2}, {&ShipExplosionFX, 1}};
     auto arm = [self] { if (self) self->rearmaJugador(); };
     script.pasos = {
         {3, arm},       {3, start(w1)},   {18, start(w2)}, {30, stop(w1)},  {42, stop(w2)},   {42, start(w3)},

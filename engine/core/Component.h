@@ -26,6 +26,9 @@ public:
     int executionOrder() const { return executionOrder_; }
 
     // Lifecycle callbacks, all empty by default.
+    // After a template has built the object, pool copies too while still inactive: size buffers
+    // here so that the first activation in play does not allocate.
+    virtual void onBuilt() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}

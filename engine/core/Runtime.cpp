@@ -23,6 +23,16 @@ bool sameName(const char (&a)[40], std::string_view b) {
 constexpr double kTimeSlack = 1e-5;
 } // namespace
 
+Runtime::Runtime() {
+    // Working sizes of a busy stage, so that play does not grow them.
+    routines_.reserve(256);
+    invokes_.reserve(512);
+    delayed_.reserve(64);
+    pendingStarts_.reserve(256);
+    pendingActivations_.reserve(256);
+    batchScratch_.reserve(512);
+}
+
 Runtime& Runtime::get() {
     static Runtime rt;
     return rt;

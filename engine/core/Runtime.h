@@ -77,7 +77,7 @@ public:
     size_t componentCount() const;
 
 private:
-    Runtime() = default;
+    Runtime();
     struct RoutineEntry {
         Ref<Component> owner;
         Routine::Handle handle;

@@ -11,7 +11,8 @@ enum class Space { World, Self };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    // Room for several children up front: effects get attached to ships in play.
+    explicit Transform(GameObject& owner) : owner_(owner) { children_.reserve(8); }
 
     GameObject& gameObject() const { return owner_; }
 

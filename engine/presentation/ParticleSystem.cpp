@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-void ParticleSystem::onCreate() { particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0))); }
+void ParticleSystem::onBuilt() { particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0))); }
+void ParticleSystem::onCreate() { onBuilt(); }
 
 void ParticleSystem::onEnable() {
     presentation::track(*this);

@@ -57,6 +57,7 @@ public:
     // Advanced by the engine each frame.
     void simulate(float dt);
 
+    void onBuilt() override;
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-void TrailRenderer::onCreate() { points_.reserve(static_cast<size_t>(std::max(maxPoints, 1))); }
+void TrailRenderer::onBuilt() { points_.reserve(static_cast<size_t>(std::max(maxPoints, 1))); }
+void TrailRenderer::onCreate() { onBuilt(); }
 void TrailRenderer::onEnable() { presentation::track(*this); }
 void TrailRenderer::onDisable() { presentation::untrack(*this); }
 

@@ -27,6 +27,7 @@ public:
     // Points are in world space, oldest first; the platform draws on to the object's current position.
     void simulate(float dt);
 
+    void onBuilt() override;
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

@@ -43,6 +43,7 @@ public:
     ObjectPool* find(const Template& t) const;
 
     void onDestroy() override;
+    const std::vector<std::unique_ptr<ObjectPool>>& pools() const { return pools_; }
 
 private:
     std::vector<std::unique_ptr<ObjectPool>> pools_;

@@ -39,6 +39,9 @@ GameObject* Template::build(Scene* into, bool active) const {
     GameObject& root = into->create(name_ + "(Clone)");
     if (!active) root.setActive(false);
     build_(root);
+    std::vector<Component*> built;
+    root.getComponentsInChildren(built, true);
+    for (Component* c : built) c->onBuilt();
     return &root;
 }
 

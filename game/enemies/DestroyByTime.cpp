@@ -43,7 +43,11 @@ void DestroyByTime::onFrame() {
 }
 
 void DestroyByTime::releaseAttachedEffects(GameObject& owner) {
-    static std::vector<DestroyByTime*> efectos;
+    static std::vector<DestroyByTime*> efectos = [] {
+        std::vector<DestroyByTime*> v;
+        v.reserve(64);
+        return v;
+    }();
     efectos.clear();
     owner.getComponentsInChildren(efectos);
     for (DestroyByTime* d : efectos) {

@@ -30,6 +30,14 @@ const Template* pickUpDisponible(int indice) {
 }
 } // namespace
 
+void EnemyLifeController::onBuilt() {
+    // Room for the look's materials, so that the first hand-out does not allocate.
+    size_t n = 4;
+    if (Renderer* r = gameObject().getComponentInChildren<Renderer>(true)) n = std::max(n, r->materials.size());
+    materials.reserve(n);
+    originalColors.reserve(n);
+}
+
 void EnemyLifeController::onStart() { preparaEnemigo(); }
 
 void EnemyLifeController::onHandOut() {

@@ -29,6 +29,7 @@ public:
     bool pickUpDropeado = false;
     bool noLuckThisTime = false;
 
+    void onBuilt() override;
     void onStart() override;
     void onHandOut() override;
     void onReturn() override;
