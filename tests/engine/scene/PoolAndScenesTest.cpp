@@ -149,3 +149,31 @@ TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
     EXPECT_NE(Runtime::get().find("stay"), nullptr);
     EXPECT_TRUE(Log::contains("Scene 'NoSuchScene' does not exist"));
 }
+
+namespace {
+struct Sized : Component {
+    int built = 0, created = 0;
+    void onBuilt() override { ++built; }
+    void onCreate() override { ++created; }
+};
+const Template sizedTemplate{"SizedThing", [](GameObject& root) { root.createChild("inner").addComponent<Sized>(); }};
+} // namespace
+
+TEST_F(PoolTest, PrewarmedCopiesAreBuiltButNotCreatedUntilHandedOut) {
+    ObjectPool* pool = Pool::get(sizedTemplate);
+    pool->prewarm(2);
+    std::vector<GameObject*> live;
+    Runtime::get().liveObjects(live);
+    int built = 0, created = 0;
+    for (GameObject* g : live)
+        if (auto* s = g->getComponent<Sized>()) {
+            built += s->built;
+            created += s->created;
+        }
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(created, 0);
+    GameObject* g = pool->handOut({}, Quaternion::identity());
+    auto* s = g->getComponentInChildren<Sized>();
+    EXPECT_EQ(s->built, 1);
+    EXPECT_EQ(s->created, 1);
+}
