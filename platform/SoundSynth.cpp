@@ -124,17 +124,17 @@ void renderVoice(const SoundVoice& voice, double tempo, int rate, std::vector<do
 }
 } // namespace
 
-std::vector<int16_t> synthesise(const SoundSpec& spec, int sampleRate) {
-    size_t frames = static_cast<size_t>(std::max(0.0f, spec.length()) * static_cast<float>(sampleRate));
+std::vector<int16_t> synthesise(const SoundRecipe& recipe, int sampleRate) {
+    size_t frames = static_cast<size_t>(std::max(0.0f, recipe.length()) * static_cast<float>(sampleRate));
     // A loop is rendered a little past its end; that overrun is blended into the start, so the seam
     // continues exactly what came before it and does not click.
-    size_t fade = spec.loop ? std::min(frames / 4, static_cast<size_t>(sampleRate / 50)) : 0;
+    size_t fade = recipe.loop ? std::min(frames / 4, static_cast<size_t>(sampleRate / 50)) : 0;
     std::vector<double> left(frames + fade, 0.0), right(frames + fade, 0.0);
-    for (SoundTone t : spec.tones) {
-        if (spec.loop) t.duration += static_cast<float>(fade) / static_cast<float>(sampleRate);
+    for (SoundTone t : recipe.tones) {
+        if (recipe.loop) t.duration += static_cast<float>(fade) / static_cast<float>(sampleRate);
         renderTone(t, sampleRate, left, right);
     }
-    for (const SoundVoice& v : spec.voices) renderVoice(v, spec.tempo, sampleRate, left, right);
+    for (const SoundVoice& v : recipe.voices) renderVoice(v, recipe.tempo, sampleRate, left, right);
     for (size_t i = 0; i < fade; ++i) {
         double k = static_cast<double>(i) / static_cast<double>(fade);
         left[i] = left[i] * k + left[frames + i] * (1.0 - k);
@@ -143,7 +143,7 @@ std::vector<int16_t> synthesise(const SoundSpec& spec, int sampleRate) {
     std::vector<int16_t> out(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         // Soft saturation keeps loud layers from clipping harshly.
-        double l = std::tanh(left[i] * spec.volume), r = std::tanh(right[i] * spec.volume);
+        double l = std::tanh(left[i] * recipe.volume), r = std::tanh(right[i] * recipe.volume);
         out[2 * i] = static_cast<int16_t>(std::lround(l * 32000.0));
         out[2 * i + 1] = static_cast<int16_t>(std::lround(r * 32000.0));
     }

@@ -1,10 +1,10 @@
 // Renders a sound's parameters into 16-bit stereo samples; no device needed, so tests can listen too.
 #pragma once
 
-#include "content/sounds/SoundSpec.h"
+#include "content/sounds/SoundRecipe.h"
 
 #include <cstdint>
 #include <vector>
 
 // Interleaved left/right samples at `sampleRate`, as long as the clip's length.
-std::vector<int16_t> synthesise(const SoundSpec& spec, int sampleRate);
+std::vector<int16_t> synthesise(const SoundRecipe& recipe, int sampleRate);

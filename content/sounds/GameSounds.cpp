@@ -124,7 +124,7 @@ SoundVoice lead(const char* melody, float volume) {
     return v;
 }
 
-void addDrums(SoundSpec& s, bool driving) {
+void addDrums(SoundRecipe& s, bool driving) {
     SoundVoice kick;
     kick.wave = Waveform::Sine;
     kick.volume = 0.55f;
@@ -147,8 +147,8 @@ void addDrums(SoundSpec& s, bool driving) {
     s.voices.push_back(hat);
 }
 
-SoundSpec music(const char* name, float tempo, const std::vector<Chord>& chords, const char* melody, bool driving) {
-    SoundSpec s;
+SoundRecipe music(const char* name, float tempo, const std::vector<Chord>& chords, const char* melody, bool driving) {
+    SoundRecipe s;
     s.name = name;
     s.tempo = tempo;
     s.loop = true;
@@ -162,11 +162,11 @@ SoundSpec music(const char* name, float tempo, const std::vector<Chord>& chords,
     return s;
 }
 
-std::vector<SoundSpec> buildSounds() {
+std::vector<SoundRecipe> buildSounds() {
     using W = Waveform;
-    std::vector<SoundSpec> v;
+    std::vector<SoundRecipe> v;
     auto effect = [&](const char* name, std::vector<SoundTone> tones, bool loop = false) {
-        SoundSpec s;
+        SoundRecipe s;
         s.name = name;
         s.tones = std::move(tones);
         s.loop = loop;
@@ -243,11 +243,11 @@ std::vector<SoundSpec> buildSounds() {
 }
 } // namespace
 
-const std::vector<SoundSpec>& gameSounds() {
-    static const std::vector<SoundSpec> all = buildSounds();
+const std::vector<SoundRecipe>& gameSounds() {
+    static const std::vector<SoundRecipe> all = buildSounds();
     return all;
 }
 
 void registerSoundLengths() {
-    for (const SoundSpec& s : gameSounds()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
+    for (const SoundRecipe& s : gameSounds()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
 }

@@ -1,7 +1,7 @@
 // The game's sound set: clip names used by scenes and templates, and the parameters each clip is made from.
 #pragma once
 
-#include "content/sounds/SoundSpec.h"
+#include "content/sounds/SoundRecipe.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ inline constexpr const char* kMusicStage3 = "music_stage3";
 } // namespace sounds
 
 // Every clip of the game, built once.
-const std::vector<SoundSpec>& gameSounds();
+const std::vector<SoundRecipe>& gameSounds();
 // Tells the audio library how long each clip lasts, so that sources end on time with or without a sound device.
 void registerSoundLengths();
 // Notes from text such as "E5:1 G#5:0.5 r:0.5" (pitch name and octave, or r for a rest, then beats);

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-struct ShipSpec {
+struct ShipLook {
     const char* tag;
     const char* art;
     Vector3 hull;      // collider size
@@ -34,14 +34,14 @@ struct ShipSpec {
     bool blendLook;    // tinted through "_Blend" rather than red
 };
 
-struct GunSpec {
+struct GunMount {
     Vector3 muzzle; // local, in the ship's own frame (nose toward +z)
     const Template* shot;
     float fireRate;
     float delay;
 };
 
-void buildShip(GameObject& root, const ShipSpec& s, std::initializer_list<GunSpec> guns) {
+void buildShip(GameObject& root, const ShipLook& s, std::initializer_list<GunMount> guns) {
     root.tag = s.tag;
     root.layer = PhysicsLayers::Enemy;
     root.transform().setLocalScale({s.scale, s.scale, s.scale});
@@ -65,7 +65,7 @@ void buildShip(GameObject& root, const ShipSpec& s, std::initializer_list<GunSpe
     mover.spawnValuesY = 5;
 
     int n = 0;
-    for (const GunSpec& g : guns) {
+    for (const GunMount& g : guns) {
         // Muzzles sit clear of the hull: enemy shots hurt any enemy they touch, their own ship included.
         GameObject& point = root.createChild(n == 0 ? "ShotSpawn" : "ShotSpawn" + std::to_string(n));
         point.transform().setLocalPosition(g.muzzle);
@@ -121,7 +121,7 @@ void buildTank(GameObject& root) {
                {{-0.78f, 0, 1.15f}, &ShotE, 1.6f, 2.2f}});
 }
 
-struct ShotSpec {
+struct ShotLook {
     const char* art;
     float speed;
     float power;
@@ -129,7 +129,7 @@ struct ShotSpec {
     Color trail;
 };
 
-void buildShot(GameObject& root, const ShotSpec& s) {
+void buildShot(GameObject& root, const ShotLook& s) {
     root.tag = "EnemyShoot";
     root.layer = PhysicsLayers::EnemyShot;
     root.addComponent<FPPoolID>();

@@ -42,9 +42,9 @@ void SdlAudio::open() {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
-    const auto& specs = gameSounds();
-    clips_.reserve(specs.size());
-    for (const SoundSpec& s : specs) {
+    const auto& recipes = gameSounds();
+    clips_.reserve(recipes.size());
+    for (const SoundRecipe& s : recipes) {
         Clip& c = clips_.emplace_back();
         c.name = s.name;
         c.samples = synthesise(s, kRate);

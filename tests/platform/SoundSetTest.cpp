@@ -21,7 +21,7 @@ TEST(SoundSetTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
     AudioLibrary::clear();
     registerSoundLengths();
     std::set<std::string> names;
-    for (const SoundSpec& s : gameSounds()) {
+    for (const SoundRecipe& s : gameSounds()) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name;
         EXPECT_GT(s.length(), 0.02f) << s.name;
         ASSERT_NE(AudioLibrary::find(s.name), nullptr) << s.name;
@@ -38,14 +38,14 @@ TEST(SoundSetTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
 TEST(SoundSetTest, MusicVoicesFillWholeBarsOfTheLoop) {
     // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
     for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3}) {
-        const SoundSpec* spec = nullptr;
-        for (const SoundSpec& s : gameSounds())
-            if (s.name == name) spec = &s;
-        ASSERT_NE(spec, nullptr);
-        EXPECT_TRUE(spec->loop);
-        float loopBeats = spec->length() * spec->tempo / 60.0f;
+        const SoundRecipe* recipe = nullptr;
+        for (const SoundRecipe& s : gameSounds())
+            if (s.name == name) recipe = &s;
+        ASSERT_NE(recipe, nullptr);
+        EXPECT_TRUE(recipe->loop);
+        float loopBeats = recipe->length() * recipe->tempo / 60.0f;
         EXPECT_NEAR(loopBeats, 32, 1e-3) << name;
-        for (const SoundVoice& v : spec->voices) {
+        for (const SoundVoice& v : recipe->voices) {
             float beats = 0;
             for (const Note& n : v.notes) beats += n.beats;
             ASSERT_GT(beats, 0) << name;
@@ -73,7 +73,7 @@ TEST(SoundSetTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
 
 TEST(SoundSetTest, SynthesisedClipsAreAudibleAndLoopsHaveNoSeam) {
     const int rate = 22050;
-    for (const SoundSpec& s : gameSounds()) {
+    for (const SoundRecipe& s : gameSounds()) {
         std::vector<int16_t> pcm = synthesise(s, rate);
         size_t frames = static_cast<size_t>(s.length() * rate);
         ASSERT_EQ(pcm.size(), frames * 2) << s.name;

@@ -40,7 +40,7 @@ struct SoundVoice {
     float pan = 0;         // -1 left .. 1 right
 };
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;
     std::vector<SoundTone> tones;   // effects
     std::vector<SoundVoice> voices; // music

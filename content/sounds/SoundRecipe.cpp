@@ -1,8 +1,8 @@
-#include "content/sounds/SoundSpec.h"
+#include "content/sounds/SoundRecipe.h"
 
 #include <algorithm>
 
-float SoundSpec::length() const {
+float SoundRecipe::length() const {
     float len = 0;
     for (const SoundTone& t : tones) len = std::max(len, t.delay + t.duration);
     if (tempo > 0)
