@@ -112,7 +112,6 @@ private:
 
     std::map<int, std::vector<Component*>> lists_;
     std::vector<Component*> pendingStarts_;
-    std::vector<Component*>* nestedStarts_ = nullptr;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<DelayedDestroy> delayed_;

@@ -6,19 +6,16 @@
 #include "game/core/SharedValue.h"
 
 class LandscapeINFINITEArrayInstantiator : public Component {
-private:
+public:
     Vector2 screenBounds;
     float taraBoundsY = 10.5f;
 
 public:
     float spawnValuesY = 0;
-
-private:
     float limiteDer = 0;
     float limiteSup = 0;
     float limiteInf = 0;
 
-public:
     int desiredCount = 0;
     float delayInterval = 1;
     TemplateList availableObjects;
