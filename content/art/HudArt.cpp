@@ -2,6 +2,8 @@
 
 #include "content/art/ArtKit.h"
 
+#include <cmath>
+
 using namespace artkit;
 
 void registerHudArt() {
@@ -21,4 +23,16 @@ void registerHudArt() {
                                    {-0.06f, 0.18f}},
                                   {0.35f, 0.85f, 1.0f}));
     ArtLibrary::add(std::move(icon));
+
+    Art hint;
+    hint.name = kTouchHintArt;
+    const Color light{0.55f, 0.95f, 1.0f, 1.0f};
+    const Color halo{0.2f, 0.7f, 1.0f, 0.5f};
+    constexpr int kLights = 12;
+    for (int i = 0; i < kLights; ++i) {
+        float a = static_cast<float>(i) * 2.0f * Mathf::PI / kLights;
+        hint.shapes.push_back(circle({0.42f * std::cos(a), 0.42f * std::sin(a)}, 0.035f, light, halo, 0.03f));
+    }
+    hint.shapes.push_back(circle({0, 0}, 0.12f, Color{0.85f, 1.0f, 1.0f, 0.9f}, halo, 0.08f));
+    ArtLibrary::add(std::move(hint));
 }

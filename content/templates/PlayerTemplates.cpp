@@ -1,14 +1,18 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/PhysicsLayers.h"
 
+#include "content/art/HudArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/templates/PlayerShotTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/presentation/AnimatorBuilder.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/Renderer.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/PSBoundariesOrthographic.h"
+#include "game/player/ControlPuntoDeMira.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/player/PortraitPlayerController.h"
@@ -35,6 +39,33 @@ ParticleSystem& addFlame(GameObject& root, const char* name, float x) {
     ps.additive = true;
     ps.maxParticles = 48;
     return ps;
+}
+
+// Pulses while it shows; ControlPuntoDeMira fades it in at the end of the entry flight and away after two seconds.
+const AnimatorController kTouchHintAnimator = AnimatorBuilder("TouchHint")
+                                                  .boolParam("apuntando")
+                                                  .state("Waiting", 1.0f)
+                                                  .to("Pulsing").when("apuntando")
+                                                  .state("Pulsing", 0.8f).loop()
+                                                  .track(AnimationTrack::Property::LocalScale)
+                                                  .key(0.0f, Vector3{1, 1, 1})
+                                                  .key(0.4f, Vector3{1.25f, 1.25f, 1.25f})
+                                                  .key(0.8f, Vector3{1, 1, 1})
+                                                  .build();
+
+// The "put your finger here" marker: a small panel in the play field over the spot behind the ship.
+ControlPuntoDeMira& addTouchHint(GameObject& root) {
+    GameObject& hint = root.createChild("TouchHint");
+    hint.transform().setLocalPosition({0, 0.8f, 1.0f}); // toward where the finger goes: the ship rests 1.5 above it
+    auto& canvas = hint.addComponent<Canvas>();
+    canvas.worldSpace = true;
+    canvas.worldUnitsPerPixel = 0.01f;
+    hint.addComponent<RectTransform>().sizeDelta = {280, 280};
+    auto& image = hint.addComponent<Image>();
+    image.art = kTouchHintArt;
+    image.color = {1, 1, 1, 0};
+    hint.addComponent<Animator>().controller = &kTouchHintAnimator;
+    return hint.addComponent<ControlPuntoDeMira>();
 }
 
 void buildPlayerShipP(GameObject& root) {
@@ -70,6 +101,8 @@ void buildPlayerShipP(GameObject& root) {
     mover.yAxis = 5;
     mover.propulsorNave = &flameL;
     mover.propulsorNave2 = &flameR;
+
+    mover.muestraTap = &addTouchHint(root);
 
     root.addComponent<PlayerLifeController>();
     root.addComponent<PlayerShooting>();

@@ -486,7 +486,37 @@ void SceneRenderer::drawUi(DrawList& out) {
     for (size_t i = 1; i < canvases_.size(); ++i)
         for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
             std::swap(canvases_[j - 1], canvases_[j]);
-    for (Canvas* c : canvases_) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
+    // Panels in the play field first, then the screen's own layers on top.
+    if (haveCamera_)
+        for (Canvas* c : canvases_)
+            if (c->worldSpace) drawWorldUiTree(out, c->gameObject(), 1.0f, c->worldUnitsPerPixel);
+    for (Canvas* c : canvases_)
+        if (!c->worldSpace) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
+}
+
+void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, float unitsPerPixel) {
+    if (!g.activeSelf()) return;
+    if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= Mathf::clamp01(cg->alpha);
+    if (alpha <= 0.0f) return;
+    if (const Image* img = g.getComponent<Image>(); img && img->enabled() && !img->art.empty()) {
+        Color c = img->color.withAlpha(img->color.a * alpha);
+        const Art* art = ArtLibrary::find(img->art);
+        if (!art) {
+            reportMissingArt(img->art);
+        } else if (c.a > 0) {
+            Vector2 size{100, 100};
+            if (const RectTransform* rt = g.getComponent<RectTransform>()) size = rt->sizeDelta;
+            const Transform& t = g.transform();
+            ShapeMap map;
+            // Art lies in the local x-z plane; a panel faces along its own z, so turn z onto y.
+            Vector3 ls = t.lossyScale();
+            map.pose = {t.position(), t.rotation() * Quaternion::euler(-90, 0, 0),
+                        Vector3{size.x * unitsPerPixel * ls.x, 1, size.y * unitsPerPixel * ls.y}};
+            map.proj = &proj_;
+            drawArt(out, *art, map, nullptr, c, DrawKind::UiImage, &g);
+        }
+    }
+    for (GameObject* ch : g.transform().children()) drawWorldUiTree(out, *ch, alpha, unitsPerPixel);
 }
 
 void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float scale) {

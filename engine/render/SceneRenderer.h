@@ -83,6 +83,7 @@ private:
     void glowRing(DrawList& out, size_t first, size_t count, Color glow, float widthPx);
     void drawUi(DrawList& out);
     void drawUiTree(DrawList& out, GameObject& g, float alpha, float scale);
+    void drawWorldUiTree(DrawList& out, GameObject& g, float alpha, float unitsPerPixel);
     void drawGui(DrawList& out);
     void reportMissingArt(const std::string& name);
 

@@ -14,6 +14,10 @@ class Canvas : public Component {
 public:
     Vector2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
+    // A world-space canvas lies in the play field: each image's art is drawn at its object's own pose,
+    // in its local x-y plane, sized by its rect at this many world units per reference pixel.
+    bool worldSpace = false;
+    float worldUnitsPerPixel = 0.01f;
     // Pixel rectangle of the whole canvas on the screen (origin bottom left).
     static void screenRect(float& x, float& y, float& w, float& h);
     // Screen pixels per reference pixel.

@@ -266,3 +266,33 @@ TEST_F(SceneRendererTest, ScrollingLayerSlidesByItsOffsetAndRepeatsOneTileOn) {
     render();
     EXPECT_EQ(find(DrawKind::Shape, "Layer", 1), nullptr);
 }
+
+TEST_F(SceneRendererTest, WorldSpaceCanvasDrawsItsImageArtAtTheObjectsPose) {
+    GameObject* panel = nullptr;
+    loadScene([&](Scene& s) {
+        camera(s);
+        GameObject& g = s.create("Panel");
+        g.transform().setPosition({2, 5, 3});
+        // Faces the camera above it: the panel's x-y plane lies in the play field, its up along +z.
+        g.transform().setEulerAngles({90, 0, 0});
+        auto& c = g.addComponent<Canvas>();
+        c.worldSpace = true;
+        c.worldUnitsPerPixel = 0.01f;
+        g.addComponent<RectTransform>().sizeDelta = {100, 200}; // one unit wide, two tall
+        auto& img = g.addComponent<Image>();
+        img.art = kSquare;
+        panel = &g;
+    });
+    render();
+    const DrawCommand* c = find(DrawKind::UiImage, "Panel");
+    ASSERT_NE(c, nullptr);
+    Box b = box(*c);
+    EXPECT_NEAR((b.minX + b.maxX) / 2, 540 + 2 * 96, 0.05);
+    EXPECT_NEAR((b.minY + b.maxY) / 2, 960 - 3 * 96, 0.05);
+    EXPECT_NEAR(b.w(), 96, 0.05);
+    EXPECT_NEAR(b.h(), 192, 0.05);
+
+    panel->getComponent<Image>()->color.a = 0; // a faded-out panel draws nothing
+    render();
+    EXPECT_EQ(find(DrawKind::UiImage, "Panel"), nullptr);
+}
