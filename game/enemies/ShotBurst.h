@@ -10,4 +10,7 @@ namespace ShotBurst {
 void fogonazo(GameObject& shot, const Template* muzzleFire, bool primeraActivacion);
 // The explosion at the shot's pose, then the shot leaves play.
 void revienta(GameObject& shot, const Template* explosion);
+// A friendly shot meeting an "Enemy" object: asteroids only flash, bosses handle their own hits,
+// anything else with an enemy life takes `power`.
+void hiereEnemigo(GameObject& enemy, float power);
 } // namespace ShotBurst
