@@ -68,6 +68,14 @@ const char* primitiveTypeName(PrimitiveType type) {
 int ClassMeta::memberIndex(std::string_view member) const {
     for (std::size_t i = 0; i < members.size(); ++i)
         if (members[i].name == member) return static_cast<int>(i);
+    // A class that declares its members as auto-properties is written with the compiler's backing fields.
+    constexpr std::string_view kBacking = "k__BackingField";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::string_view n = members[i].name;
+        if (n.size() == member.size() + 2 + kBacking.size() && n.front() == '<' && n.substr(1, member.size()) == member &&
+            n[member.size() + 1] == '>' && n.ends_with(kBacking))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -94,6 +94,11 @@ TEST(SaveRecords, AcceptsWhatAnotherBuildMightWrite) {
         {"a string member typed as Object", [](nrbf::Graph& g) {
              metaOf(g, "ApplicationData").members[3].type = nrbf::MemberType::object();
          }},
+        {"members declared as auto-properties",
+         [](nrbf::Graph& g) {
+             for (auto& c : g.classes)
+                 for (auto& m : c.members) m.name = "<" + m.name + ">k__BackingField";
+         }},
     };
     for (const Case& c : cases) {
         SaveFormat::Decoded d = SaveFormat::decode(edited(c.edit));
