@@ -91,7 +91,7 @@ protected:
 TEST_F(SaveInterop, FormatterFilesLoadWithTheirValues) {
     for (const char* variant :
          {"typical", "cleared", "shared", "nulls", "unicode", "long", "extremes", "otherlib", "namespaced", "simplename",
-          "untyped"}) {
+          "untyped", "properties"}) {
         SCOPED_TRACE(variant);
         fs::path file = dir_ / (std::string(variant) + ".save");
         RunResult written = peer(std::string("write ") + variant + " " + quoted(file));

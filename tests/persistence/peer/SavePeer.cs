@@ -59,6 +59,55 @@ public class AllyHealthData {
     public float energiaActualHAWK;
 }
 
+// The same records declared with auto-properties: the formatter writes their compiler-made backing fields.
+namespace Props {
+[Serializable]
+public class ApplicationData {
+    public SavedGameData savedGameData { get; set; }
+    public bool firstTimeGameCompletePrologueNormal { get; set; }
+    public bool firstTimeGameCompletePrologueOriginal { get; set; }
+    public string languageSelected { get; set; }
+    public bool ClassicDogSelected { get; set; }
+}
+
+[Serializable]
+public class SavedGameData {
+    public SceneInfoData SceneInfo { get; set; }
+    public MainPlayerData MainPlayer { get; set; }
+    public AllyHealthData AllyHealth { get; set; }
+}
+
+[Serializable]
+public class SceneInfoData {
+    public string missionActual { get; set; }
+    public string dificultadActual { get; set; }
+    public string escenaActual { get; set; }
+    public float checkpointActual { get; set; }
+}
+
+[Serializable]
+public class MainPlayerData {
+    public bool vidaPorPuntuacion1Obtenida { get; set; }
+    public bool vidaPorPuntuacion2Obtenida { get; set; }
+    public bool vidaPorPuntuacion3Obtenida { get; set; }
+    public int vidasActualesJugador { get; set; }
+    public int puntosAlmacenados { get; set; }
+    public int currentWeaponPower { get; set; }
+    public float MAXMainPlayerHealth { get; set; }
+    public float MainPlayerHealth { get; set; }
+}
+
+[Serializable]
+public class AllyHealthData {
+    public float MAXenergiaActualCAT { get; set; }
+    public float MAXenergiaActualRIZO { get; set; }
+    public float MAXenergiaActualHAWK { get; set; }
+    public float energiaActualCAT { get; set; }
+    public float energiaActualRIZO { get; set; }
+    public float energiaActualHAWK { get; set; }
+}
+}
+
 // Records the types under another library name, as a build with another assembly name would.
 sealed class RenamingBinder : SerializationBinder {
     readonly string library;
@@ -169,6 +218,18 @@ public static class SavePeer {
         throw new ArgumentException("unknown variant " + name);
     }
 
+    // Copies every value into the auto-property records, member by member in declared order.
+    static object ToProps(object from, Type to) {
+        object o = Activator.CreateInstance(to);
+        foreach (FieldInfo field in from.GetType().GetFields(BindingFlags.Public | BindingFlags.Instance)) {
+            PropertyInfo prop = to.GetProperty(field.Name);
+            object v = field.GetValue(from);
+            if (v != null && field.FieldType.IsClass && field.FieldType != typeof(string)) v = ToProps(v, prop.PropertyType);
+            prop.SetValue(o, v, null);
+        }
+        return o;
+    }
+
     static string Hex(string s) {
         var sb = new StringBuilder();
         foreach (byte b in new UTF8Encoding(false).GetBytes(s)) sb.Append(b.ToString("x2"));
@@ -201,8 +262,10 @@ public static class SavePeer {
             var lines = new List<string>();
             if (args.Length == 3 && args[0] == "write") {
                 var f = new BinaryFormatter();
-                ApplicationData d = Variant(args[1], f);
-                using (var fs = File.Create(args[2])) f.Serialize(fs, d);
+                bool properties = args[1] == "properties";
+                ApplicationData d = properties ? Typical() : Variant(args[1], f);
+                object written = properties ? ToProps(d, typeof(Props.ApplicationData)) : d;
+                using (var fs = File.Create(args[2])) f.Serialize(fs, written);
                 Dump(lines, "", d);
             } else if (args.Length == 2 && args[0] == "read") {
                 object o;
