@@ -16,6 +16,8 @@
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
+#include "game/persistence/JSONController.h"
+#include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
 
 #include <string>
@@ -26,7 +28,24 @@ struct Hud {
     Ref<Text> lives;
     Ref<Slider> health;
     Ref<Animator> getLife;
+    Ref<Animator> checkpoint;
 };
+
+// The "checkpoint saved" line fades in while the save script holds "CheckpointActivado", and out after.
+const AnimatorController& checkpointAnimation() {
+    static const AnimatorController anim = AnimatorBuilder("HudCheckpoint")
+                                               .boolParam("CheckpointActivado")
+                                               .state("Hidden", 0.25f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 0.0f)
+                                               .state("Shown", 0.25f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 0.0f)
+                                               .key(0.25f, 1.0f)
+                                               .toggle("Hidden", "Shown", "CheckpointActivado")
+                                               .build();
+    return anim;
+}
 
 // The lives icon pulses while an extra life is being credited.
 const AnimatorController& getLifeAnimation() {
@@ -119,6 +138,18 @@ Hud buildHud(Scene& scene) {
     pulse.controller = &getLifeAnimation();
     icon.addComponent<AudioSource>().clip = sounds::kExtraLife;
     hud.getLife = &pulse;
+
+    GameObject& saved = canvas.createChild("CheckpointIndicator");
+    place(saved, {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 70});
+    saved.addComponent<CanvasGroup>().alpha = 0;
+    auto& savedText = saved.addComponent<Text>();
+    savedText.text = stage1Text("hud.checkpoint");
+    savedText.fontSize = 44;
+    savedText.bold = true;
+    savedText.color = {0.55f, 0.95f, 1.0f, 1};
+    auto& savedAnim = saved.addComponent<Animator>();
+    savedAnim.controller = &checkpointAnimation();
+    hud.checkpoint = &savedAnim;
     return hud;
 }
 
@@ -192,6 +223,12 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     script.HistoriaPrologueFase1 = true;
     script.Fase1TiempocheckPoint1 = 79;
     script.Fase1TiempocheckPoint2 = 197;
+
+    // The save kit: saves or clears once at a death, and drives the checkpoint line of the HUD.
+    core.addComponent<JSONController>();
+    auto& save = core.addComponent<SaveScript>();
+    save.scriptGameController = &gc;
+    save.animadorVisualCheckpoint = hud.checkpoint;
 }
 
 void buildStage1(Scene& scene) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include <unistd.h>
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -22,8 +25,18 @@ protected:
         Screen::setSize(1080, 1920);
         Time::setTimeScale(1);
         PhysicsWorld::get().resetLayerCollisions();
+        // Scenes that save (a death in a stage) write here, never into the user's own save.
+        Application::setPersistentDataPath(dataDir().string());
     }
-    void TearDown() override { Runtime::get().reset(); }
+    void TearDown() override {
+        Runtime::get().reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir(), ec);
+    }
+
+    static std::filesystem::path dataDir() {
+        return std::filesystem::temp_directory_path() / ("qel-test-data-" + std::to_string(::getpid()));
+    }
 
     // Registers a scene under a unique name and loads it now (single mode).
     Scene& loadScene(const std::function<void(Scene&)>& build, std::string name = "") {
