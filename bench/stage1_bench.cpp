@@ -83,15 +83,20 @@ void tick() {
     Runtime::get().tick(1.0f / 60.0f);
 }
 
-void BM_Stage1BusyFrame(benchmark::State& state) {
+// A fresh run of the first stage, as the game starts it.
+void loadStage(uint64_t seed) {
     Log::setEcho(false);
     registerContent();
     Runtime::get().reset();
     restoreSharedDefaults();
-    Random::seed(7);
+    Random::seed(seed);
     Screen::setSize(1080, 1920);
     Time::setTimeScale(1);
     SceneManager::loadScene("QelPScene1-FP");
+}
+
+void BM_Stage1BusyFrame(benchmark::State& state) {
+    loadStage(7);
     for (int i = 0; i < 30; ++i) tick();
 
     // The hero is hit far more often here than in play; give its hit flash a pool of that size.
@@ -135,14 +140,7 @@ BENCHMARK(BM_Stage1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The stage as it plays, waves and all, with the hero kept alive: after the first minute every
 // pool has met its wave, and the frames of the next minutes must not allocate.
 void BM_Stage1AsPlayed(benchmark::State& state) {
-    Log::setEcho(false);
-    registerContent();
-    Runtime::get().reset();
-    restoreSharedDefaults();
-    Random::seed(11);
-    Screen::setSize(1080, 1920);
-    Time::setTimeScale(1);
-    SceneManager::loadScene("QelPScene1-FP");
+    loadStage(11);
     for (int i = 0; i < 60 * 60; ++i) {
         keepHeroAlive();
         tick();
