@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <filesystem>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -86,6 +87,8 @@ void tick() {
 // A fresh run of the first stage, as the game starts it.
 void loadStage(uint64_t seed) {
     Log::setEcho(false);
+    // A death in the stage saves; keep that away from the player's own save.
+    Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
     Runtime::get().reset();
     restoreSharedDefaults();
