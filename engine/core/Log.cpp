@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <set>
 
 namespace {
 std::vector<Log::Entry>& store() {
@@ -11,12 +13,39 @@ bool& echo() {
     static bool on = true;
     return on;
 }
+// Heterogeneous lookup: a message already reported is found without building a string.
+std::set<std::string, std::less<>>& reported() {
+    static std::set<std::string, std::less<>> s;
+    return s;
+}
+bool firstTime(std::string_view m) {
+    auto& s = reported();
+    if (s.find(m) != s.end()) return false;
+    s.emplace(m);
+    return true;
+}
 constexpr size_t kMaxKept = 4096; // a long run keeps only recent messages
 } // namespace
 
 void Log::info(std::string_view m) { write(Level::Info, m); }
 void Log::warning(std::string_view m) { write(Level::Warning, m); }
 void Log::error(std::string_view m) { write(Level::Error, m); }
+
+void Log::warningOnce(std::string_view m) {
+    if (firstTime(m)) write(Level::Warning, m);
+}
+void Log::errorOnce(std::string_view m) {
+    if (firstTime(m)) write(Level::Error, m);
+}
+void Log::missingReference(std::string_view owner, std::string_view what) {
+    // Built on the stack, so a repeated miss allocates nothing.
+    char buf[256];
+    int n = std::snprintf(buf, sizeof buf, "%.*s: %.*s is not set", static_cast<int>(owner.size()), owner.data(),
+                          static_cast<int>(what.size()), what.data());
+    if (n < 0) return;
+    warningOnce(std::string_view(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1)));
+}
+void Log::forgetReported() { reported().clear(); }
 
 void Log::write(Level level, std::string_view m) {
     auto& v = store();

@@ -17,6 +17,14 @@ public:
     static void warning(std::string_view message);
     static void error(std::string_view message);
 
+    // Report a message the first time it is seen, so a fault met every frame costs one line.
+    // Keyed by the message text; forgetReported() starts over (a fresh run, a test).
+    static void warningOnce(std::string_view message);
+    static void errorOnce(std::string_view message);
+    // The one voice for an optional reference that a step needs: "<owner>: <what> is not set", once.
+    static void missingReference(std::string_view owner, std::string_view what);
+    static void forgetReported();
+
     static const std::vector<Entry>& entries();
     static bool contains(std::string_view message);
     static size_t count(std::string_view message);
