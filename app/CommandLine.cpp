@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#ifndef QEL_VERSION
+#error "QEL_VERSION comes from the project version in CMakeLists.txt"
+#endif
+
 namespace {
 template <class T>
 bool number(const std::string& s, T& out) {
@@ -9,74 +13,147 @@ bool number(const std::string& s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
+
+enum class Scope { Play, Both };
+
+struct Flag {
+    const char* name;
+    bool takesValue;
+    Scope scope;
+};
+
+constexpr Flag kFlags[] = {
+    {"--headless", false, Scope::Play},  {"--dump-state", false, Scope::Play}, {"--scene", true, Scope::Play},
+    {"--frames", true, Scope::Play},     {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
+    {"--input", true, Scope::Play},      {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
+};
+
+const Flag* findFlag(const std::string& name) {
+    for (const Flag& f : kFlags)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// Stores one flag's value; false with the reason when the value does not fit the flag.
+bool store(const std::string& name, const std::string& v, CommandLine& out, std::string& error) {
+    auto fail = [&](std::string why) {
+        error = std::move(why);
+        return false;
+    };
+    auto text = [&](std::string& slot, const char* what) {
+        if (!slot.empty()) return fail(name + " given twice");
+        if (v.empty()) return fail(name + " needs " + what);
+        slot = v;
+        return true;
+    };
+    if (name == "--scene") return text(out.scene, "a scene name");
+    if (name == "--data-dir") return text(out.dataDir, "a directory");
+    if (name == "--input") return text(out.inputFile, "a file name");
+    if (name == "--screenshot") return text(out.screenshot, "a file name");
+    if (name == "--frames" || name == "--at-frame") {
+        std::optional<long long>& slot = name == "--frames" ? out.frames : out.atFrame;
+        if (slot) return fail(name + " given twice");
+        long long n = 0;
+        if (!number(v, n) || n < 0) return fail(name + " needs a whole number of frames, not '" + v + "'");
+        if (name == "--at-frame" && n < 1) return fail("--at-frame counts from 1");
+        slot = n;
+        return true;
+    }
+    // --seed
+    if (out.seed) return fail("--seed given twice");
+    uint64_t n = 0;
+    if (!number(v, n)) return fail("--seed needs a non-negative whole number, not '" + v + "'");
+    out.seed = n;
+    return true;
+}
 } // namespace
+
+const std::string& CommandLine::usage() {
+    static const std::string text =
+        "usage: qel [--headless] [--scene NAME] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
+        "           [--screenshot FILE.png --at-frame N] [--dump-state]\n"
+        "       qel save show [FILE] [--data-dir DIR]\n"
+        "       qel save import FILE [--data-dir DIR]\n"
+        "       qel -h | --help | --version\n"
+        "\n"
+        "Play the game in a window, or run it without one (--headless) for scripts and tests.\n"
+        "\n"
+        "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
+        "  --scene NAME           start in the scene NAME instead of the first stage\n"
+        "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game)\n"
+        "  --seed N               seed the random numbers (headless runs repeat unless given another seed)\n"
+        "  --data-dir DIR         keep the save in DIR instead of $XDG_DATA_HOME/qel, else ~/.local/share/qel;\n"
+        "                         tests and scripted runs should always pass it\n"
+        "  --input FILE           feed scripted input, one 'FRAME VERB ARGS' a line: touch-down X Y, touch-move X Y,\n"
+        "                         touch-up, key-down KEY, key-up KEY (left right up down escape space enter)\n"
+        "  --screenshot FILE.png  write the picture of frame N as a PNG file (with --at-frame N)\n"
+        "  --at-frame N           the frame of the screenshot, counted from 1\n"
+        "  --dump-state           print the state at exit as JSON on standard output\n"
+        "  save show [FILE]       print a save file as JSON (default: the save in the data directory)\n"
+        "  save import FILE       check FILE and make it the save in the data directory\n"
+        "  -h, --help             print this help\n"
+        "  --version              print the version\n"
+        "\n"
+        "Flags that take a value accept both --flag VALUE and --flag=VALUE.\n"
+        "Exit status: 0 done, 1 something could not be read or written, 2 a bad command line.\n";
+    return text;
+}
+
+std::string CommandLine::versionLine() { return std::string("qel ") + QEL_VERSION; }
 
 bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     out = CommandLine{};
-    // The subcommand may follow --data-dir, so skip that flag's value when looking for it.
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
-            ++i;
-            continue;
-        }
-        if (args[i].rfind("--data-dir=", 0) == 0) continue;
-        if (args[i] == "save") out.saveCommand = true;
-        break;
-    }
-    if (out.saveCommand) return true;
-
-    bool sawScene = false, sawDataDir = false, sawInput = false, sawShot = false;
+    const char* playFlag = nullptr; // the first flag that only a game run takes
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                error = a + " needs a value";
-                return false;
-            }
-            v = args[++i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
             return true;
-        };
-        auto once = [&](bool& seen) {
-            if (seen) {
-                error = a + " given twice";
-                return false;
-            }
-            seen = true;
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--dump-state") {
-            out.dumpState = true;
-        } else if (a == "--scene") {
-            if (!once(sawScene) || !value(out.scene)) return false;
-            if (out.scene.empty()) return error = "--scene needs a scene name", false;
-        } else if (a == "--data-dir") {
-            if (!once(sawDataDir) || !value(out.dataDir)) return false;
-            if (out.dataDir.empty()) return error = "--data-dir needs a directory", false;
-        } else if (a == "--input") {
-            if (!once(sawInput) || !value(out.inputFile)) return false;
-        } else if (a == "--screenshot") {
-            if (!once(sawShot) || !value(out.screenshot)) return false;
-        } else if (a == "--frames" || a == "--at-frame") {
-            std::optional<long long>& slot = a == "--frames" ? out.frames : out.atFrame;
-            if (slot) return error = a + " given twice", false;
-            if (!value(v)) return false;
-            long long n = 0;
-            if (!number(v, n) || n < 0) return error = a + " needs a whole number of frames, not '" + v + "'", false;
-            if (a == "--at-frame" && n < 1) return error = "--at-frame counts from 1", false;
-            slot = n;
-        } else if (a == "--seed") {
-            if (out.seed) return error = "--seed given twice", false;
-            if (!value(v)) return false;
-            uint64_t n = 0;
-            if (!number(v, n)) return error = "--seed needs a non-negative whole number, not '" + v + "'", false;
-            out.seed = n;
-        } else {
-            error = "unknown argument '" + a + "'";
-            return false;
         }
+        if (a == "--version") {
+            out.version = true;
+            return true;
+        }
+        if (a.size() < 2 || a[0] != '-') {
+            // A plain word: "save" starts the subcommand, whose words follow it.
+            if (out.saveCommand) {
+                out.saveArgs.push_back(a);
+                continue;
+            }
+            if (a == "save") {
+                out.saveCommand = true;
+                continue;
+            }
+            out.unknownArgument = true;
+            return error = "unknown argument '" + a + "'", false;
+        }
+        const size_t eq = a.find('=');
+        const std::string name = a.substr(0, eq);
+        const Flag* flag = findFlag(name);
+        if (!flag) {
+            out.unknownArgument = true;
+            return error = "unknown argument '" + name + "'", false;
+        }
+        if (flag->scope == Scope::Play && !playFlag) playFlag = flag->name;
+        if (!flag->takesValue) {
+            if (eq != std::string::npos) return error = name + " takes no value", false;
+            if (name == "--headless") out.headless = true;
+            else out.dumpState = true;
+            continue;
+        }
+        std::string value;
+        if (eq != std::string::npos) {
+            value = a.substr(eq + 1);
+        } else {
+            // A separate value never starts with "--": that is the next flag, and this one has none.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return error = name + " needs a value", false;
+            value = args[++i];
+        }
+        if (!store(name, value, out, error)) return false;
+    }
+    if (out.saveCommand) {
+        if (playFlag) return error = std::string(playFlag) + " does not go with qel save", false;
+        return true;
     }
     if (!out.screenshot.empty() != out.atFrame.has_value()) {
         error = "--screenshot and --at-frame go together";

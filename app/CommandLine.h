@@ -16,9 +16,20 @@ struct CommandLine {
     std::string screenshot;
     std::optional<long long> atFrame;
     bool dumpState = false;
-    // `qel save ...`: the arguments go to the save command as they are.
+    bool help = false;
+    bool version = false;
+    // `qel save ...`: the words after "save" (the action and its file) go to the save command.
     bool saveCommand = false;
+    std::vector<std::string> saveArgs;
+    // Set with a failed parse when the reason is an argument qel does not know; the usage follows the reason.
+    bool unknownArgument = false;
 
-    // Parses the arguments after the program name. On a bad flag returns false with a one-line reason.
+    // Parses the arguments after the program name. Every flag with a value takes `--flag VALUE` and
+    // `--flag=VALUE`. On a bad argument returns false with a one-line reason.
     static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+
+    // The text of `qel --help`, ending in a newline.
+    static const std::string& usage();
+    // "qel VERSION".
+    static std::string versionLine();
 };

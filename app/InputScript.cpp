@@ -5,8 +5,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 // A script's touches are the first finger, as a phone or the mouse would report them.
@@ -40,6 +47,10 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxLineChars)
+            return error = "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxLineChars) +
+                           " characters",
+                   false;
         if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> w;
@@ -85,14 +96,46 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = "cannot read the input file " + path;
+    auto fail = [&](const std::string& why) {
+        error = "cannot read the input file " + path + ": " + why;
         return false;
+    };
+    // Non-blocking, so a FIFO cannot hold the game before it is refused.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    const std::string cap = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    std::string text;
+    std::string why;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        why = "it is a directory";
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        why = cap + " (" + std::to_string(st.st_size) + " bytes)";
+    } else {
+        // The size is a hint (files under /proc report 0, a file may grow): read to the end, never past the cap.
+        char buf[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            if (text.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+                why = cap;
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+        }
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (!parse(ss.str(), error)) {
+    ::close(fd);
+    if (!why.empty()) return fail(why);
+    if (!parse(text, error)) {
         error = path + ": " + error;
         return false;
     }

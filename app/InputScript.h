@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ struct ScriptEvent {
 
 class InputScript {
 public:
+    // A script is a few thousand lines at most; these bounds only stop a wrong file from eating the machine.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+    static constexpr std::size_t kMaxLineChars = 4096;
+
     // Parses the text of a script; on a bad line returns false with "line N: reason".
     bool parse(const std::string& text, std::string& error);
-    // Reads and parses a file; an unreadable file is an error too.
+    // Reads and parses a regular file of at most kMaxFileBytes; anything else, or a read error, is an error too.
     bool load(const std::string& path, std::string& error);
 
     // Feeds the events of `frame` into Input; call after Input::beginFrame(), frames in increasing order.

@@ -1,13 +1,17 @@
 #include "app/SaveCommand.h"
 
+#include "app/Output.h"
+
 #include "engine/core/Application.h"
 #include "game/persistence/SaveFile.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
-constexpr const char* kUsage = "usage: qel save show [FILE] | qel save import FILE [--data-dir DIR]";
+constexpr const char* kUsage = "usage: qel save show [FILE] [--data-dir DIR] | qel save import FILE [--data-dir DIR]";
 
 int usage(std::ostream& err, const std::string& problem) {
     err << "qel save: " << problem << " (" << kUsage << ")\n";
@@ -16,6 +20,16 @@ int usage(std::ostream& err, const std::string& problem) {
 
 // Reads a save for either action; prints the one-line reason when it cannot be used.
 std::optional<ApplicationData> load(const std::string& path, std::ostream& err) {
+    // The reader stops one byte past its limit; the file's own size is the one worth reporting.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > SaveFormat::kMaxFileBytes) {
+            err << "qel save: " << path << ": the file is too large to be a save (" << size << " bytes, at most "
+                << SaveFormat::kMaxFileBytes << ")\n";
+            return std::nullopt;
+        }
+    }
     SaveFile::ReadOutcome file = SaveFile::read(path);
     if (!file.exists) {
         err << "qel save: no save file at " << path << "\n";
@@ -28,29 +42,19 @@ std::optional<ApplicationData> load(const std::string& path, std::ostream& err) 
     return std::move(file.data);
 }
 
+// Prints the command's result; a result that cannot be written fails the command.
+int print(std::ostream& out, std::ostream& err, const std::string& text) {
+    std::string why;
+    if (writeOut(out, text, why)) return 0;
+    err << "qel save: cannot write to standard output: " << why << "\n";
+    return 1;
+}
+
 } // namespace
 
-int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> words;
-    std::optional<std::string> dataDir;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--data-dir") {
-            if (i + 1 >= args.size()) return usage(err, "--data-dir needs a directory");
-            dataDir = args[++i];
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-            dataDir = a.substr(11);
-        } else if (a.size() > 1 && a[0] == '-') {
-            return usage(err, "unknown option " + a);
-        } else {
-            words.push_back(a);
-        }
-    }
-    if (!words.empty() && words.front() == "save") words.erase(words.begin());
-    if (dataDir) {
-        if (dataDir->empty()) return usage(err, "--data-dir needs a directory");
-        Application::setPersistentDataPath(*dataDir);
-    }
+int runSaveCommand(const std::vector<std::string>& words, const std::string& dataDir, std::ostream& out,
+                   std::ostream& err) {
+    if (!dataDir.empty()) Application::setPersistentDataPath(dataDir);
     if (words.empty()) return usage(err, "no action given");
     const std::string& action = words[0];
 
@@ -59,8 +63,7 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         std::string path = words.size() == 2 ? words[1] : SaveFile::defaultPath();
         std::optional<ApplicationData> data = load(path, err);
         if (!data) return 1;
-        out << SaveFormat::toJson(*data).dump(2) << "\n";
-        return 0;
+        return print(out, err, SaveFormat::toJson(*data).dump(2) + "\n");
     }
     if (action == "import") {
         if (words.size() != 2) return usage(err, "import takes one file");
@@ -78,8 +81,7 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
         SaveFile::restoreSettings(*data);
         if (SaveFile::holdsSavedGame(*data)) SaveFile::restoreSavedGame(*data);
-        out << "imported " << words[1] << " as " << target << "\n";
-        return 0;
+        return print(out, err, "imported " + words[1] + " as " + target + "\n");
     }
     return usage(err, "unknown action " + action);
 }

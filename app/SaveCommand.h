@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// `args` are the program's arguments after its name: "save", the action, its file and `--data-dir DIR` anywhere.
-// Returns the exit status: 0 done, 1 the file is missing or not a valid save (nothing changed), 2 bad usage.
-int runSaveCommand(const std::vector<std::string>& args, std::ostream& out = std::cout,
+// `words` are the command line's words after "save": the action and its file; `dataDir` is --data-dir or empty.
+// Returns the exit status: 0 done, 1 the file is missing or not a valid save (nothing changed) or the output could
+// not be written, 2 bad usage.
+int runSaveCommand(const std::vector<std::string>& words, const std::string& dataDir, std::ostream& out = std::cout,
                    std::ostream& err = std::cerr);

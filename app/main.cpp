@@ -1,6 +1,7 @@
 // `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/Output.h"
 #include "app/SaveCommand.h"
 #include "app/StateDump.h"
 #include "content/Content.h"
@@ -27,14 +28,29 @@ int usageError(const std::string& message) {
     std::cerr << "qel: " << message << "\n";
     return 2;
 }
+
+// Help and version go to stdout; output that cannot be written is a failure like any other.
+int print(const std::string& text, const char* what) {
+    std::string why;
+    if (writeOut(std::cout, text, why)) return 0;
+    std::cerr << "qel: cannot write " << what << " to standard output: " << why << "\n";
+    return 1;
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    guardStandardStreams();
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
     std::string error;
-    if (!CommandLine::parse(args, cl, error)) return usageError(error);
-    if (cl.saveCommand) return runSaveCommand(args);
+    if (!CommandLine::parse(args, cl, error)) {
+        std::cerr << "qel: " << error << "\n";
+        if (cl.unknownArgument) std::cerr << "\n" << CommandLine::usage();
+        return 2;
+    }
+    if (cl.help) return print(CommandLine::usage(), "the help");
+    if (cl.version) return print(CommandLine::versionLine() + "\n", "the version");
+    if (cl.saveCommand) return runSaveCommand(cl.saveArgs, cl.dataDir);
 
     InputScript script;
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
@@ -57,7 +73,10 @@ int main(int argc, char** argv) {
     } else {
 #if defined(QEL_WITH_SDL)
         auto sdl = std::make_unique<SdlPlatform>();
-        if (!sdl->init()) return 1;
+        if (!sdl->init(error)) {
+            std::cerr << "qel: " << error << "\n";
+            return 1;
+        }
         platform = std::move(sdl);
 #else
         return usageError("this build has no window; run with --headless");
@@ -78,7 +97,10 @@ int main(int argc, char** argv) {
         platform->present();
         if (cl.atFrame && frame == *cl.atFrame) {
             shotTaken = true;
-            if (!platform->screenshot(cl.screenshot)) status = 1;
+            if (!platform->screenshot(cl.screenshot, error)) {
+                std::cerr << "qel: " << error << "\n";
+                status = 1;
+            }
         }
         if (Application::quitRequested) break;
     }
@@ -87,7 +109,7 @@ int main(int argc, char** argv) {
                   << "\n";
         status = 1;
     }
-    if (cl.dumpState) std::cout << dumpState(frame).dump(2) << std::endl;
+    if (cl.dumpState && print(dumpState(frame).dump(2) + "\n", "the state") != 0) status = 1;
     // Scenes go before the backend that plays their sounds.
     Runtime::get().reset();
     platform.reset();

@@ -11,8 +11,8 @@ public:
     virtual bool pumpEvents() = 0;
     // Draws the current frame of the loaded scenes.
     virtual void present() = 0;
-    // Writes the current frame to a PNG file; false (with a log line) when it cannot.
-    virtual bool screenshot(const std::string& path) = 0;
+    // Writes the current frame to a PNG file, whole or not at all; false with the reason when it cannot.
+    virtual bool screenshot(const std::string& path, std::string& error) = 0;
     // Seconds the last frame took, as this backend measures time.
     virtual float frameSeconds() = 0;
 };

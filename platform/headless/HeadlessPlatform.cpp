@@ -1,7 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "content/sounds/GameSounds.h"
-#include "engine/core/Log.h"
 
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/SdlPainter.h"
@@ -19,13 +18,13 @@ HeadlessPlatform::~HeadlessPlatform() {
 #endif
 }
 
-bool HeadlessPlatform::screenshot(const std::string& path) {
+bool HeadlessPlatform::screenshot(const std::string& path, std::string& error) {
     scene_.build(list_);
 #if defined(QEL_WITH_SDL)
     // A software surface needs no video driver, so this works on machines without a display.
-    return saveScreenshotPng(list_, path);
+    return saveScreenshotPng(list_, path, error);
 #else
-    Log::error("Screenshots need the SDL build: " + path);
+    error = "cannot write the screenshot " + path + ": this build has no SDL to draw it";
     return false;
 #endif
 }

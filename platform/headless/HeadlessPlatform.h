@@ -13,7 +13,7 @@ public:
 
     bool pumpEvents() override { return true; }
     void present() override {}
-    bool screenshot(const std::string& path) override;
+    bool screenshot(const std::string& path, std::string& error) override;
     float frameSeconds() override { return 1.0f / 60.0f; }
 
 private:

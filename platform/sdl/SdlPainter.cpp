@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "platform/ReplaceFile.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -156,16 +158,57 @@ void SdlPainter::drawText(const DrawText& t, bool quarterTurn) {
     SDL_RenderGeometry(renderer_, e->texture, v, 4, idx, 6);
 }
 
-bool saveScreenshotPng(const DrawList& list, const std::string& path) {
+namespace {
+// An SDL stream into memory, so the PNG is whole before any of it reaches the disk.
+struct PngSink {
+    std::string bytes;
+    size_t at = 0;
+};
+PngSink& sinkOf(SDL_RWops* rw) { return *static_cast<PngSink*>(rw->hidden.unknown.data1); }
+Sint64 sinkSize(SDL_RWops* rw) { return static_cast<Sint64>(sinkOf(rw).bytes.size()); }
+Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    PngSink& s = sinkOf(rw);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_END ? sinkSize(rw) : static_cast<Sint64>(s.at);
+    if (base + offset < 0) return SDL_SetError("seek before the start of the screenshot");
+    s.at = static_cast<size_t>(base + offset);
+    return base + offset;
+}
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t sinkWrite(SDL_RWops* rw, const void* p, size_t size, size_t count) {
+    PngSink& s = sinkOf(rw);
+    const size_t n = size * count;
+    if (s.bytes.size() < s.at + n) s.bytes.resize(s.at + n);
+    std::memcpy(s.bytes.data() + s.at, p, n);
+    s.at += n;
+    return count;
+}
+int sinkClose(SDL_RWops*) { return 0; }
+
+bool encodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    PngSink sink;
+    rw->size = sinkSize;
+    rw->seek = sinkSeek;
+    rw->read = sinkRead;
+    rw->write = sinkWrite;
+    rw->close = sinkClose;
+    rw->hidden.unknown.data1 = &sink;
+    bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    png = std::move(sink.bytes);
+    return ok;
+}
+} // namespace
+
+bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error) {
+    const std::string failed = "cannot write the screenshot " + path + ": ";
     const int w = Screen::width(), h = Screen::height();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::error(std::string("Cannot make the screenshot surface: ") + SDL_GetError());
-        return false;
-    }
+    if (!surface) return error = failed + "no surface to draw on (" + SDL_GetError() + ")", false;
     SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
     if (!sw) {
-        Log::error(std::string("Cannot make the screenshot renderer: ") + SDL_GetError());
+        error = failed + "no renderer to draw with (" + SDL_GetError() + ")";
         SDL_FreeSurface(surface);
         return false;
     }
@@ -175,10 +218,13 @@ bool saveScreenshotPng(const DrawList& list, const std::string& path) {
         SDL_RenderPresent(sw);
     }
     SDL_DestroyRenderer(sw);
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::error("Cannot write the screenshot " + path + ": " + IMG_GetError());
+    std::string png;
+    bool encoded = encodePng(surface, png);
     SDL_FreeSurface(surface);
-    return ok;
+    if (!encoded) return error = failed + "the PNG encoder failed (" + IMG_GetError() + ")", false;
+    std::string reason;
+    if (!replaceFile(path, png, reason)) return error = failed + reason, false;
+    return true;
 }
 
 #endif

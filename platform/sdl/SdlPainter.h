@@ -52,7 +52,8 @@ private:
     float canvasHeight_ = 1920;
 };
 
-// Renders the list on a software surface of the canvas size and writes it as PNG; false (logged) when it cannot.
-bool saveScreenshotPng(const DrawList& list, const std::string& path);
+// Renders the list on a software surface of the canvas size and writes it as PNG, whole or not at all; false with
+// "cannot write the screenshot PATH: reason" when it cannot.
+bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error);
 
 #endif

@@ -30,6 +30,29 @@ int SDLCALL appEvents(void*, SDL_Event* e) {
     return 1;
 }
 
+bool isInvisibleDriver(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// True when SDL_VIDEODRIVER names `driver`: a deliberate choice, for example to run the window path in a test.
+bool asked(const char* driver) {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (!wanted) return false;
+    const std::string list = wanted;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string noDisplay(const std::string& detail) {
+    return "no display found (" + detail + "); set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
+}
+
 bool keyFor(SDL_Keycode k, Key& out) {
     switch (k) {
     case SDLK_LEFT: out = Key::Left; return true;
@@ -59,7 +82,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-bool SdlPlatform::init() {
+bool SdlPlatform::init(std::string& error) {
     registerSoundLengths();
     // Phone behaviour has to be settled before the window exists.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -69,7 +92,13 @@ bool SdlPlatform::init() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        error = noDisplay(SDL_GetError());
+        return false;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a window nobody sees is no game.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && isInvisibleDriver(driver) && !asked(driver)) {
+        error = noDisplay(std::string("only SDL's ") + driver + " video driver works here");
         return false;
     }
     const char* platform = SDL_GetPlatform();
@@ -79,7 +108,7 @@ bool SdlPlatform::init() {
     window_ = SDL_CreateWindow("Qel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowShort, kWindowLong,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        Log::error(std::string("Cannot open the window: ") + SDL_GetError());
+        error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -89,7 +118,7 @@ bool SdlPlatform::init() {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
-        Log::error(std::string("Cannot make a renderer: ") + SDL_GetError());
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, Screen::width(), Screen::height());
@@ -202,9 +231,9 @@ void SdlPlatform::present() {
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
-bool SdlPlatform::screenshot(const std::string& path) {
+bool SdlPlatform::screenshot(const std::string& path, std::string& error) {
     scene_.build(list_);
-    return saveScreenshotPng(list_, path);
+    return saveScreenshotPng(list_, path, error);
 }
 
 float SdlPlatform::frameSeconds() {

@@ -13,18 +13,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class SdlPlatform : public Platform {
 public:
     SdlPlatform() = default;
     ~SdlPlatform() override;
 
-    // Opens the window and the sound device; false (logged) when no window can be made.
-    bool init();
+    // Opens the window and the sound device; false with the reason when no window can be made, among them a
+    // machine without a display (SDL's offscreen and dummy drivers count only when SDL_VIDEODRIVER asks for them).
+    bool init(std::string& error);
 
     bool pumpEvents() override;
     void present() override;
-    bool screenshot(const std::string& path) override;
+    bool screenshot(const std::string& path, std::string& error) override;
     float frameSeconds() override;
 
 private:

@@ -1,10 +1,11 @@
-# Bad flags and bad files end with one line on stderr and exit status 2.
+# Bad flags and bad files end with one line on stderr and exit status 2; an unknown flag adds the usage.
 set -u
 qel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 
+# expect2 WHAT ARGS...: exit 2, nothing on stdout, one line on stderr (kept in $tmp/err)
 expect2() {
     local what="$1"; shift
     "$qel" "$@" >"$tmp/out" 2>"$tmp/err"
@@ -13,9 +14,12 @@ expect2() {
     if [ "$(wc -l <"$tmp/err")" -ne 1 ]; then echo "FAIL $what: stderr is not one line:"; cat "$tmp/err"; fail=1; fi
     if [ -s "$tmp/out" ]; then echo "FAIL $what: wrote to stdout"; fail=1; fi
 }
+# says WHAT TEXT: the last stderr holds TEXT
+says() {
+    grep -qF -- "$2" "$tmp/err" || { echo "FAIL $1: stderr lacks '$2': $(cat "$tmp/err")"; fail=1; }
+}
 
 printf '1 touch-down 10 20\n2 wiggle\n' >"$tmp/bad.txt"
-expect2 "unknown flag" --headless --fly
 expect2 "missing value" --headless --frames
 expect2 "not a number" --headless --frames ten
 expect2 "negative seed" --headless --seed -4
@@ -23,5 +27,50 @@ expect2 "screenshot without frame" --headless --screenshot "$tmp/a.png"
 expect2 "unknown scene" --headless --scene NoSuchSceneAnywhere --frames 1
 expect2 "unreadable input" --headless --frames 1 --input "$tmp/missing.txt"
 expect2 "bad input line" --headless --frames 1 --input "$tmp/bad.txt"
-grep -q "line 2" "$tmp/err" || { echo "FAIL bad input line: no line number in: $(cat "$tmp/err")"; fail=1; }
+says "bad input line" "line 2"
+expect2 "value on a switch" --headless=yes
+expect2 "joined empty value" --headless --frames=
+expect2 "game flag on save" save show --frames 3
+
+# Empty names are refused, each with its own reason.
+expect2 "empty screenshot" --headless --screenshot "" --at-frame 1 --frames 1
+says "empty screenshot" "--screenshot needs a file name"
+expect2 "empty input" --headless --frames 1 --input ""
+says "empty input" "--input needs a file name"
+expect2 "joined empty input" --headless --frames 1 --input=
+
+# An input file must be a regular file of bounded size; the message names the file and the reason.
+mkdir "$tmp/dir"
+printf '1 touch-up\n%05000d\n' 0 >"$tmp/long.txt"
+truncate -s 65M "$tmp/huge.txt"
+for case in "dir:it is a directory" "/dev/zero:it is not a regular file" "huge.txt:larger than 64 MiB" \
+    "/proc/self/mem:Input/output error" "long.txt:line 2: longer than 4096 characters"; do
+    f=${case%%:*} why=${case#*:}
+    case $f in /*) ;; *) f=$tmp/$f ;; esac
+    expect2 "input $f" --headless --frames 1 --input "$f"
+    says "input $f" "$f"
+    says "input $f" "$why"
+done
+
+# An unknown flag is named on the first line, followed by the whole usage.
+for bad in --fly --fly=high -x extra; do
+    "$qel" --headless "$bad" >"$tmp/out" 2>"$tmp/err"
+    rc=$?
+    [ "$rc" -eq 2 ] || { echo "FAIL unknown $bad: exit $rc, wanted 2"; fail=1; }
+    [ -s "$tmp/out" ] && { echo "FAIL unknown $bad: wrote to stdout"; fail=1; }
+    head -n 1 "$tmp/err" | grep -qF "unknown argument '${bad%%=*}'" || { echo "FAIL unknown $bad: $(head -n 1 "$tmp/err")"; fail=1; }
+    "$qel" --help >"$tmp/usage"
+    tail -n +3 "$tmp/err" | cmp -s - "$tmp/usage" || { echo "FAIL unknown $bad: the usage does not follow"; fail=1; }
+done
+
+# Both forms of every value flag run the game.
+"$qel" --headless --frames=2 --seed=4 --scene=QelPScene1-FP --data-dir="$tmp/data" --input="$tmp/long.txt" \
+    >/dev/null 2>&1
+[ $? -eq 2 ] || { echo "FAIL --input=FILE was not read"; fail=1; }
+printf '1 touch-up\n' >"$tmp/ok.txt"
+"$qel" --headless --frames=2 --seed=4 --scene=QelPScene1-FP --data-dir="$tmp/data" --input="$tmp/ok.txt" \
+    --screenshot="$tmp/s.png" --at-frame=2 --dump-state >"$tmp/out" 2>"$tmp/err" ||
+    { echo "FAIL joined flags: $(cat "$tmp/err")"; fail=1; }
+[ -s "$tmp/s.png" ] || { echo "FAIL joined flags: no screenshot"; fail=1; }
+grep -q '"frame": 2' "$tmp/out" || { echo "FAIL joined flags: no state of frame 2"; fail=1; }
 exit $fail

@@ -90,6 +90,11 @@ printf 'not a save' >"$work/text.save"
 expect 1 "import a text file" -- "$qel" save import "$work/text.save" --data-dir "$dir"
 expect 1 "import a missing file" -- "$qel" save import "$work/missing.save" --data-dir "$dir"
 expect 1 "import a directory" -- "$qel" save import "$work" --data-dir "$dir"
+# A file over the reader's limit is reported with its own size.
+truncate -s 3M "$work/huge.save"
+expect 1 "show a huge file" -- "$qel" save show "$work/huge.save"
+grep -qF "(3145728 bytes" "$work/err" || fail "show a huge file: its own size is not reported: $(cat "$work/err")"
+expect 1 "import a huge file" -- "$qel" save import "$work/huge.save" --data-dir "$dir"
 cmp -s "$dir/Qelgamesave.save" "$work/kept.save" || fail "a refused import changed the save"
 [ -e "$dir/Qelgamesave.save.tmp" ] && fail "a temporary file was left behind"
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST(CommandLineTest, FlagsInAnyOrder) {
@@ -32,18 +37,81 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     EXPECT_FALSE(cl.frames.has_value());
 }
 
-TEST(CommandLineTest, SaveSubcommandMayFollowTheDataDirectory) {
+TEST(CommandLineTest, EveryValueFlagTakesBothForms) {
     CommandLine cl;
     std::string err;
-    for (std::vector<std::string> args : {std::vector<std::string>{"save", "show"},
-                                          {"--data-dir", "/tmp/x", "save", "import", "f.dat"},
-                                          {"--data-dir=/tmp/x", "save", "show"}}) {
-        ASSERT_TRUE(CommandLine::parse(args, cl, err)) << err;
-        EXPECT_TRUE(cl.saveCommand) << args[0];
+    ASSERT_TRUE(CommandLine::parse({"--frames=600", "--seed=7", "--scene=QelPScene1-FP", "--at-frame=30",
+                                    "--screenshot=a=b.png", "--data-dir=/tmp/q", "--input=in.txt"},
+                                   cl, err))
+        << err;
+    EXPECT_EQ(*cl.frames, 600);
+    EXPECT_EQ(*cl.seed, 7u);
+    EXPECT_EQ(cl.scene, "QelPScene1-FP");
+    EXPECT_EQ(*cl.atFrame, 30);
+    EXPECT_EQ(cl.screenshot, "a=b.png"); // only the first '=' splits
+    EXPECT_EQ(cl.dataDir, "/tmp/q");
+    EXPECT_EQ(cl.inputFile, "in.txt");
+    // The joined form may carry a value that looks like a flag.
+    ASSERT_TRUE(CommandLine::parse({"--headless", "--input=--odd-name"}, cl, err)) << err;
+    EXPECT_EQ(cl.inputFile, "--odd-name");
+}
+
+TEST(CommandLineTest, SaveSubcommandTakesItsWordsAndTheDataDirectoryAnywhere) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> words;
+        std::string dataDir;
+    } cases[] = {
+        {{"save", "show"}, {"show"}, ""},
+        {{"--data-dir", "/tmp/x", "save", "import", "f.dat"}, {"import", "f.dat"}, "/tmp/x"},
+        {{"--data-dir=/tmp/x", "save", "show"}, {"show"}, "/tmp/x"},
+        {{"save", "import", "f.dat", "--data-dir=/d"}, {"import", "f.dat"}, "/d"},
+        {{"save", "--data-dir", "/d", "show", "g.save"}, {"show", "g.save"}, "/d"},
+        {{"save"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        CommandLine cl;
+        std::string err;
+        ASSERT_TRUE(CommandLine::parse(c.args, cl, err)) << err;
+        EXPECT_TRUE(cl.saveCommand);
+        EXPECT_EQ(cl.saveArgs, c.words);
+        EXPECT_EQ(cl.dataDir, c.dataDir);
     }
     // A scene called "save" is not the subcommand.
+    CommandLine cl;
+    std::string err;
     ASSERT_TRUE(CommandLine::parse({"--scene", "save"}, cl, err));
     EXPECT_FALSE(cl.saveCommand);
+}
+
+TEST(CommandLineTest, HelpAndVersionWinOverTheRestOfTheLine) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"},
+                                          {"-h"},
+                                          {"--headless", "--frames", "3", "--help"},
+                                          {"save", "import", "--help"},
+                                          {"--help", "--no-such-flag"}}) {
+        CommandLine cl;
+        std::string err;
+        ASSERT_TRUE(CommandLine::parse(args, cl, err)) << err;
+        EXPECT_TRUE(cl.help) << ::testing::PrintToString(args);
+    }
+    CommandLine cl;
+    std::string err;
+    ASSERT_TRUE(CommandLine::parse({"--version"}, cl, err)) << err;
+    EXPECT_TRUE(cl.version);
+    EXPECT_FALSE(cl.help);
+    EXPECT_EQ(CommandLine::versionLine().rfind("qel ", 0), 0u) << CommandLine::versionLine();
+}
+
+TEST(CommandLineTest, UsageNamesEveryFlagAndSubcommand) {
+    const std::string usage = CommandLine::usage();
+    for (const char* part : {"--headless", "--scene NAME", "--frames N", "--seed N", "--data-dir DIR", "--input FILE",
+                             "--screenshot FILE.png", "--at-frame N", "--dump-state", "qel save show [FILE]",
+                             "qel save import FILE", "-h, --help", "--version", "$XDG_DATA_HOME/qel",
+                             "~/.local/share/qel"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    EXPECT_EQ(usage.back(), '\n');
 }
 
 TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
@@ -67,12 +135,29 @@ TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
         {{"--at-frame", "0", "--screenshot", "a.png"}, "--at-frame counts from 1"},
         {{"--frames", "10", "--at-frame", "11", "--screenshot", "a.png"}, "--at-frame 11 comes after the last frame 10"},
         {{"--data-dir", ""}, "--data-dir needs a directory"},
+        {{"--data-dir="}, "--data-dir needs a directory"},
+        {{"--input", ""}, "--input needs a file name"},
+        {{"--screenshot", "", "--at-frame", "3"}, "--screenshot needs a file name"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--scene="}, "--scene needs a scene name"},
+        {{"--frames="}, "--frames needs a whole number of frames, not ''"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--seed=1", "--seed", "2"}, "--seed given twice"},
+        {{"--data-dir=/a", "--data-dir", "/b"}, "--data-dir given twice"},
+        {{"-x"}, "unknown argument '-x'"},
+        {{"--fly=high"}, "unknown argument '--fly'"},
+        {{"save", "show", "--frames", "3"}, "--frames does not go with qel save"},
+        {{"--headless", "save", "show"}, "--headless does not go with qel save"},
+        {{"save", "show", "--bogus"}, "unknown argument '--bogus'"},
+        {{"save", "show", "--data-dir"}, "--data-dir needs a value"},
     };
     for (const Case& c : cases) {
         CommandLine cl;
         std::string err;
         EXPECT_FALSE(CommandLine::parse(c.args, cl, err)) << c.message;
         EXPECT_EQ(err, c.message);
+        // Only an argument qel does not know earns the whole usage after the message.
+        EXPECT_EQ(cl.unknownArgument, c.message.rfind("unknown argument", 0) == 0) << c.message;
     }
 }
 
@@ -123,6 +208,8 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
         {"1 touch-up now", "line 1: touch-up takes nothing more"},
         {"\n\n1 key-down", "line 3: key-down takes one key"},
         {"1 key-up shift", "line 1: unknown key 'shift' (left, right, up, down, escape, space, enter)"},
+        {"1 touch-up\n" + std::string(4097, ' ') + "\n2 touch-up", "line 2: longer than 4096 characters"},
+        {"1 touch-up # " + std::string(5000, 'x'), "line 1: longer than 4096 characters"},
     };
     for (const Case& c : cases) {
         InputScript s;
@@ -130,10 +217,41 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
         EXPECT_FALSE(s.parse(c.text, err)) << c.text;
         EXPECT_EQ(err, c.message);
     }
+    // A line of exactly the limit is still read.
     InputScript s;
     std::string err;
-    EXPECT_FALSE(s.load("/nonexistent/dir/input.txt", err));
-    EXPECT_EQ(err, "cannot read the input file /nonexistent/dir/input.txt");
+    EXPECT_TRUE(s.parse("1 touch-up" + std::string(4096 - 10, ' '), err)) << err;
+}
+
+TEST(InputScriptTest, LoadTakesOnlyARegularFileOfBoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qel-input-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string good = (dir / "good.txt").string(), big = (dir / "big.txt").string();
+    std::ofstream(good) << "3 touch-down 1 2\n";
+    std::ofstream{big};
+    fs::resize_file(big, InputScript::kMaxFileBytes + 1); // sparse: costs no disk
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent/dir/input.txt", "cannot read the input file /nonexistent/dir/input.txt: No such file or directory"},
+        {dir.string(), "cannot read the input file " + dir.string() + ": it is a directory"},
+        {"/dev/zero", "cannot read the input file /dev/zero: it is not a regular file"},
+        {big, "cannot read the input file " + big + ": it is larger than 64 MiB (67108865 bytes)"},
+        {"/proc/self/mem", "cannot read the input file /proc/self/mem: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.load(c.path, err)) << c.path;
+        EXPECT_EQ(err, c.message);
+    }
+    InputScript s;
+    std::string err;
+    EXPECT_TRUE(s.load(good, err)) << err;
+    EXPECT_EQ(s.events().size(), 1u);
+    fs::remove_all(dir);
 }
 
 TEST(InputScriptTest, EventsAreFedOnTheirOwnFrame) {
