@@ -69,8 +69,12 @@ done
 [ $? -eq 2 ] || { echo "FAIL --input=FILE was not read"; fail=1; }
 printf '1 touch-up\n' >"$tmp/ok.txt"
 "$qel" --headless --frames=2 --seed=4 --scene=QelPScene1-FP --data-dir="$tmp/data" --input="$tmp/ok.txt" \
-    --screenshot="$tmp/s.png" --at-frame=2 --dump-state >"$tmp/out" 2>"$tmp/err" ||
-    { echo "FAIL joined flags: $(cat "$tmp/err")"; fail=1; }
-[ -s "$tmp/s.png" ] || { echo "FAIL joined flags: no screenshot"; fail=1; }
+    --dump-state >"$tmp/out" 2>"$tmp/err" || { echo "FAIL joined flags: $(cat "$tmp/err")"; fail=1; }
 grep -q '"frame": 2' "$tmp/out" || { echo "FAIL joined flags: no state of frame 2"; fail=1; }
+"$qel" --headless --frames 2 --data-dir "$tmp/data" --screenshot="$tmp/s.png" --at-frame=2 2>"$tmp/err"
+rc=$?
+# A build without SDL cannot draw a screenshot at all; the flags were still taken.
+if ! grep -qF "this build has no SDL" "$tmp/err"; then
+    [ "$rc" -eq 0 ] && [ -s "$tmp/s.png" ] || { echo "FAIL joined screenshot flags: exit $rc, $(cat "$tmp/err")"; fail=1; }
+fi
 exit $fail

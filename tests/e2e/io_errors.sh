@@ -27,23 +27,29 @@ expect1 "save show to a closed stdout" "Bad file descriptor" '"$qel" save show "
 if "$qel" --version >/dev/null; then :; else echo "FAIL --version to an open stdout"; fail=1; fi
 
 # Screenshots: a full device, a directory, a missing folder, and a file too large for the limit the shell sets.
+# A build without SDL draws none and says so; it skips these.
 shot() { echo "$run --screenshot \"$1\" --at-frame 1"; }
 mkdir "$tmp/shots"
-expect1 "screenshot to /dev/full" "cannot write the screenshot /dev/full: No space left on device" "$(shot /dev/full)"
-expect1 "screenshot to a directory" "cannot write the screenshot $tmp/shots: it is a directory" "$(shot "$tmp/shots")"
-expect1 "screenshot into a missing folder" "cannot write the screenshot $tmp/none/a.png: No such file or directory" \
-    "$(shot "$tmp/none/a.png")"
-# A PNG is hundreds of KiB; 64 KiB of file size stands in for a disk that fills up part-way.
-expect1 "screenshot on a full disk" "cannot write the screenshot $tmp/shots/a.png: File too large" \
-    "trap '' XFSZ; ulimit -f 64; $(shot "$tmp/shots/a.png")"
-leftover=$(ls -A "$tmp/shots")
-[ -z "$leftover" ] || { echo "FAIL a failed screenshot left: $leftover"; fail=1; }
-# A screenshot over an older one replaces it whole, and the failed one above left the old picture alone.
-eval "$(shot "$tmp/shots/b.png")" 2>/dev/null || { echo "FAIL screenshot"; fail=1; }
-cp "$tmp/shots/b.png" "$tmp/before.png"
-expect1 "screenshot over an old one on a full disk" "File too large" "trap '' XFSZ; ulimit -f 64; $(shot "$tmp/shots/b.png")"
-cmp -s "$tmp/shots/b.png" "$tmp/before.png" || { echo "FAIL a failed screenshot damaged the old one"; fail=1; }
-[ "$(ls -A "$tmp/shots")" = b.png ] || { echo "FAIL leftovers: $(ls -A "$tmp/shots")"; fail=1; }
+eval "$(shot "$tmp/probe.png")" 2>"$tmp/err"
+if grep -qF "this build has no SDL" "$tmp/err"; then
+    echo "skipped the screenshot checks: $(cat "$tmp/err")"
+else
+    expect1 "screenshot to /dev/full" "cannot write the screenshot /dev/full: No space left on device" "$(shot /dev/full)"
+    expect1 "screenshot to a directory" "cannot write the screenshot $tmp/shots: it is a directory" "$(shot "$tmp/shots")"
+    expect1 "screenshot into a missing folder" "cannot write the screenshot $tmp/none/a.png: No such file or directory" \
+        "$(shot "$tmp/none/a.png")"
+    # A PNG is hundreds of KiB; 64 KiB of file size stands in for a disk that fills up part-way.
+    expect1 "screenshot on a full disk" "cannot write the screenshot $tmp/shots/a.png: File too large" \
+        "trap '' XFSZ; ulimit -f 64; $(shot "$tmp/shots/a.png")"
+    leftover=$(ls -A "$tmp/shots")
+    [ -z "$leftover" ] || { echo "FAIL a failed screenshot left: $leftover"; fail=1; }
+    # A screenshot over an older one replaces it whole, and the failed one above left the old picture alone.
+    eval "$(shot "$tmp/shots/b.png")" 2>/dev/null || { echo "FAIL screenshot"; fail=1; }
+    cp "$tmp/shots/b.png" "$tmp/before.png"
+    expect1 "screenshot over an old one on a full disk" "File too large" "trap '' XFSZ; ulimit -f 64; $(shot "$tmp/shots/b.png")"
+    cmp -s "$tmp/shots/b.png" "$tmp/before.png" || { echo "FAIL a failed screenshot damaged the old one"; fail=1; }
+    [ "$(ls -A "$tmp/shots")" = b.png ] || { echo "FAIL leftovers: $(ls -A "$tmp/shots")"; fail=1; }
+fi
 
 # The windowed game on a machine without a display says so; SDL's invisible drivers do not stand in for one.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$qel" --frames 5 --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/err"
