@@ -107,8 +107,13 @@ void PortraitPlayerController::vueloSalida() {
 }
 
 void PortraitPlayerController::CompruebaColisionLimitesFINAL() {
-    if (XChange == 0 && ZChange == 0) return;
     if (!colisionMuro) return;
+    // (0, 0) is what an ended push leaves, so a push there has nowhere to go: it ends at once rather than
+    // holding the steering for good.
+    if (XChange == 0 && ZChange == 0) {
+        colisionMuro = false;
+        return;
+    }
     if (collisionCurrentTime <= collisionTimeToMove) {
         collisionCurrentTime += Time::deltaTime();
         float t = collisionCurrentTime / collisionTimeToMove;
