@@ -28,9 +28,8 @@ void PortraitPlayerController::prepara() {
         // Before the first step the rectangle is all zeros, so a fresh ship counts as outside.
         Vector3 p = transform().position();
         limits->permitirFueraPantalla = p.x >= xMax || p.x <= xMin || p.z >= zMax || p.z <= zMin;
-    } else if (!warnedLimits_) {
-        warnedLimits_ = true;
-        Log::warning("PortraitPlayerController: '" + gameObject().name + "' has no PSBoundariesOrthographic");
+    } else {
+        Log::warningOnce({"PortraitPlayerController: '", gameObject().name, "' has no PSBoundariesOrthographic"});
     }
     transform().setEulerAngles({0, 180, 0});
     emisionPropulsor.system = propulsorNave;
