@@ -7,6 +7,6 @@
 // Hands out a copy of `t` (setting its FPPoolID) when a pool manager is present, else instantiates one.
 GameObject* spawnFromPool(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 // Ends `obj`'s time in play. What came from a pool (the nearest FPPoolID on it or its ancestors names the
-// template) goes back to that pool, whole; whatever has no pool to go back to is destroyed. Every path that
-// ends a life goes through here. True when it went back to a pool, false when it was destroyed.
+// template) goes back to that pool, whole; whatever has no pool to go back to is destroyed.
+// True when it went back to a pool, false when it was destroyed.
 bool returnToPool(GameObject& obj);
