@@ -17,10 +17,6 @@ std::deque<AudioClipInfo>& clips() {
     static std::deque<AudioClipInfo> list;
     return list;
 }
-std::vector<std::string>& reportedUnknown() {
-    static std::vector<std::string> names;
-    return names;
-}
 } // namespace
 
 // ---------------------------------------------------------------- library
@@ -46,28 +42,17 @@ const AudioClipInfo* AudioLibrary::find(const std::string& name) {
 
 float AudioLibrary::lengthOf(const std::string& name) {
     if (const AudioClipInfo* c = find(name)) return c->length;
-    auto& seen = reportedUnknown();
-    if (std::find(seen.begin(), seen.end(), name) == seen.end()) {
-        seen.push_back(name);
-        Log::warning("Unknown audio clip '" + name + "'; it lasts 1 s");
-    }
+    Log::warningOnce({"Unknown audio clip '", name, "'; it lasts 1 s"});
     return 1.0f;
 }
 
-void AudioLibrary::clear() {
-    clips().clear();
-    reportedUnknown().clear();
-}
-
-void AudioLibrary::resetWarnings() { reportedUnknown().clear(); }
+void AudioLibrary::clear() { clips().clear(); }
 
 // ---------------------------------------------------------------- source
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
-        if (!warnedInactive_)
-            Log::warning("Cannot play a disabled audio source on '" + gameObject().name + "'");
-        warnedInactive_ = true;
+        Log::warningOnce({"Cannot play a disabled audio source on '", gameObject().name, "'"});
         return;
     }
     if (clip.empty()) {

@@ -44,7 +44,6 @@ private:
     float position_ = 0;
     long long serial_ = 0;
     std::string playedClip_; // the clip that play() started
-    bool warnedInactive_ = false;
 };
 
 class AudioListener : public Component {
@@ -65,6 +64,4 @@ public:
     // Length of a clip; an unknown clip lasts 1 s and is reported once.
     static float lengthOf(const std::string& name);
     static void clear();
-    // Forgets which unknown clips were already reported.
-    static void resetWarnings();
 };

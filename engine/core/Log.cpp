@@ -24,6 +24,17 @@ bool firstTime(std::string_view m) {
     s.emplace(m);
     return true;
 }
+// Joins `parts` into `buf` (cut at its end) and returns the text.
+template <size_t N>
+std::string_view join(char (&buf)[N], std::initializer_list<std::string_view> parts) {
+    size_t n = 0;
+    for (std::string_view p : parts) {
+        size_t k = std::min(p.size(), N - n);
+        std::copy_n(p.data(), k, buf + n);
+        n += k;
+    }
+    return {buf, n};
+}
 constexpr size_t kMaxKept = 4096; // a long run keeps only recent messages
 } // namespace
 
@@ -36,6 +47,14 @@ void Log::warningOnce(std::string_view m) {
 }
 void Log::errorOnce(std::string_view m) {
     if (firstTime(m)) write(Level::Error, m);
+}
+void Log::warningOnce(std::initializer_list<std::string_view> parts) {
+    char buf[512];
+    warningOnce(join(buf, parts));
+}
+void Log::errorOnce(std::initializer_list<std::string_view> parts) {
+    char buf[512];
+    errorOnce(join(buf, parts));
 }
 void Log::missingReference(std::string_view owner, std::string_view what) {
     // Built on the stack, so a repeated miss allocates nothing.

@@ -1,6 +1,7 @@
 // The engine's log: messages go to stderr and are kept so that tests can read them.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // Keyed by the message text; forgetReported() starts over (a fresh run, a test).
     static void warningOnce(std::string_view message);
     static void errorOnce(std::string_view message);
+    // The same, for a message joined from parts (names of objects, clips...): the parts are joined on the
+    // stack, so a message met again allocates nothing. A message past 511 characters is cut.
+    static void warningOnce(std::initializer_list<std::string_view> parts);
+    static void errorOnce(std::initializer_list<std::string_view> parts);
     // The one voice for an optional reference that a step needs: "<owner>: <what> is not set", once.
     static void missingReference(std::string_view owner, std::string_view what);
     static void forgetReported();

@@ -90,7 +90,6 @@ struct Body {
     bool valid = false;   // geometry is current and the collider takes part
     bool moved = false;   // fat box changed since its last query: look for new candidates
     uint8_t tree = 0;     // 0: ordinary colliders, 1: large volumes
-    bool warned = false;
     bool trigger = false;
     Collider::Shape kind = Collider::Shape::Box;
     int layer = 0;
@@ -372,11 +371,8 @@ struct PhysicsWorld::Impl {
         b.valid = false;
         if (!b.used || b.removed || !b.collider->alive()) return false;
         if (!computeShape(b)) {
-            if (!b.warned) {
-                b.warned = true;
-                Log::warning("Collider on '" + b.collider->gameObject().name +
-                             "' has a non-finite position or size and is left out of contacts and rays");
-            }
+            Log::warningOnce({"Collider on '", b.collider->gameObject().name,
+                              "' has a non-finite position or size and is left out of contacts and rays"});
             return false;
         }
         GameObject& go = b.collider->gameObject();

@@ -12,19 +12,9 @@
 #include <vector>
 
 namespace {
-// Each missing name is reported once per run, so a per-frame write does not flood the log.
-bool firstReport(std::string_view key) {
-    static std::vector<std::string> seen;
-    for (const std::string& s : seen)
-        if (s == key) return false;
-    seen.emplace_back(key);
-    return true;
-}
-
+// Each missing name is reported once, so a per-frame write does not flood the log.
 void reportMissingParameter(const Animator& a, std::string_view name) {
-    std::string key = std::string(a.controller ? a.controller->name : "") + "/" + std::string(name);
-    if (firstReport(key))
-        Log::warning("Animator on '" + a.gameObject().name + "' has no parameter '" + std::string(name) + "'");
+    Log::warningOnce({"Animator on '", a.gameObject().name, "' has no parameter '", name, "'"});
 }
 
 GameObject* findPath(GameObject& root, std::string_view path) {
@@ -309,9 +299,7 @@ void Animator::applyTracks() {
         if (track.keys.empty()) continue;
         GameObject* target = findPath(gameObject(), track.path);
         if (!target) {
-            if (!warnedPath_)
-                Log::warning("Animator on '" + gameObject().name + "' cannot find '" + track.path + "'");
-            warnedPath_ = true;
+            Log::warningOnce({"Animator on '", gameObject().name, "' cannot find '", track.path, "'"});
             continue;
         }
         applyProperty(*target, track.property, sample(track, t));

@@ -123,5 +123,4 @@ private:
     float stateTime_ = 0; // seconds in the current state
     const AnimatorController* builtFor_ = nullptr; // the controller values_ and state_ belong to
     bool justEntered_ = false; // events at the state's very start still fire on the first advance
-    bool warnedPath_ = false;
 };

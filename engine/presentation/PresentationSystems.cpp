@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/ParticleSystem.h"
@@ -189,6 +190,7 @@ void resetPresentation() {
     audioSources().clear();
     buttons().clear();
     AudioListener::pause = false;
-    AudioLibrary::resetWarnings();
+    // A fresh run reports its faults anew.
+    Log::forgetReported();
     ImmediateGui::reset();
 }

@@ -226,9 +226,7 @@ void SceneRenderer::collectWorld() {
 }
 
 void SceneRenderer::reportMissingArt(const std::string& name) {
-    if (std::find(missingArt_.begin(), missingArt_.end(), name) != missingArt_.end()) return;
-    missingArt_.push_back(name);
-    Log::warning("Unknown art '" + name + "'; the renderer draws nothing");
+    Log::warningOnce({"Unknown art '", name, "'; the renderer draws nothing"});
 }
 
 // ---------------------------------------------------------------- art

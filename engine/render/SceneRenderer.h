@@ -101,5 +101,4 @@ private:
     std::vector<Vector2> stripPts_;
     std::vector<float> stripWidths_;
     std::vector<Color> stripColors_;
-    std::vector<std::string> missingArt_;
 };

@@ -17,8 +17,7 @@ void ControlaLimiteJuego::controlaLimitesCamara() {
     Camera* cam = Camera::main();
     if (!cam) {
         // Keep the last rectangle rather than collapse the play field to a point.
-        if (!warnedNoCamera_) Log::warning("ControlaLimiteJuego: no main camera; play-area limits unchanged");
-        warnedNoCamera_ = true;
+        Log::warningOnce("ControlaLimiteJuego: no main camera; play-area limits unchanged");
         return;
     }
     // The corner is taken at the camera's own z, as the stage cameras are laid out for.

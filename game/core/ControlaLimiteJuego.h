@@ -20,7 +20,4 @@ public:
     void controlaLimitesCamara();
     // The limits of the main camera, or null when the main camera has none.
     static ControlaLimiteJuego* ofMainCamera();
-
-private:
-    bool warnedNoCamera_ = false;
 };

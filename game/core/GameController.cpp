@@ -69,10 +69,8 @@ void GameController::onCreate() {
         Log::warning("GameController: no death dialog listed; the game-over panel will be used");
     numdialogoAleatorioMuerte = Random::range(0, static_cast<int>(scriptsDialogoMuerte.size()));
 
-    if (modoPortrait == modoLandscape && !warnedModes_) {
-        warnedModes_ = true;
-        Log::warning("GameController: exactly one of modoPortrait and modoLandscape should be set");
-    }
+    if (modoPortrait == modoLandscape)
+        Log::warningOnce("GameController: exactly one of modoPortrait and modoLandscape should be set");
 }
 
 void GameController::controlaVidasPorPuntuacionSegunDif() {

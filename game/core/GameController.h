@@ -99,5 +99,4 @@ public:
 
 private:
     void muestraVidas();
-    bool warnedModes_ = false;
 };

@@ -22,8 +22,7 @@ void PSBoundariesOrthographic::onFrame() {
 void PSBoundariesOrthographic::controlaLimitesCamara() {
     Camera* cam = Camera::main();
     if (!cam) {
-        if (!warned_) Log::warning("PSBoundariesOrthographic: no main camera; limits of '" + gameObject().name + "' unchanged");
-        warned_ = true;
+        Log::warningOnce({"PSBoundariesOrthographic: no main camera; limits of '", gameObject().name, "' unchanged"});
         return;
     }
     float depth = cam->transform().position().z;
@@ -37,8 +36,7 @@ void PSBoundariesOrthographic::controlaLimitesCamara() {
         objectWidth = half.x;
         objectHeight = half.y;
     } else {
-        if (!warned_) Log::warning("PSBoundariesOrthographic: '" + gameObject().name + "' has no collider; its size counts as 0");
-        warned_ = true;
+        Log::warningOnce({"PSBoundariesOrthographic: '", gameObject().name, "' has no collider; its size counts as 0"});
         objectWidth = objectHeight = 0;
     }
 

@@ -24,7 +24,4 @@ public:
 
     void controlaLimitesCamara();
     void objectSiempreEnPantalla();
-
-private:
-    bool warned_ = false;
 };

@@ -6,6 +6,7 @@
 
 // Hands out a copy of `t` (setting its FPPoolID) when a pool manager is present, else instantiates one.
 GameObject* spawnFromPool(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-// Returns `obj` to the pool named by the nearest FPPoolID on it or its ancestors; destroys it without a pool.
-// Returns false when nothing was done (no FPPoolID and a pool present).
+// Ends `obj`'s time in play. What came from a pool (the nearest FPPoolID on it or its ancestors names the
+// template) goes back to that pool, whole; whatever has no pool to go back to is destroyed.
+// True when it went back to a pool, false when it was destroyed.
 bool returnToPool(GameObject& obj);

@@ -155,11 +155,7 @@ void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
         GameController::puntuacionJugador += esOriginal() ? 2 * puntosPorDestruir : puntosPorDestruir;
         PickUpDropper();
     }
-    if (!conPool) {
-        destroy(gameObject());
-        return;
-    }
-    if (especialEnemyFP) {
+    if (conPool && especialEnemyFP) {
         static std::vector<EnemyWeaponController*> armas;
         armas.clear();
         gameObject().getComponents(armas);

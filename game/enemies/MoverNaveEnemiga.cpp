@@ -1,18 +1,19 @@
 #include "game/enemies/MoverNaveEnemiga.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Pool.h"
 #include "engine/time/Time.h"
 #include "game/core/PauseMenuController.h"
 
 #include <cmath>
 
 void MoverNaveEnemiga::onStart() {
-    // Pooled ships are prepared at hand-out; preparing again here would flip the swing twice.
-    if (!Pool::present()) preparaRecorrido();
+    // A ship from the pool was prepared at hand-out; preparing again here would flip the swing twice.
+    // A copy (no pool, or a copying spawner in a pooled scene) is prepared now.
+    if (!entregada_) preparaRecorrido();
 }
 
 void MoverNaveEnemiga::onHandOut() {
+    entregada_ = true;
     preparaRecorrido();
     colisionMuro = false;
     currenttime = 0;

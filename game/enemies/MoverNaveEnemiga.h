@@ -35,4 +35,6 @@ public:
 
 private:
     void preparaRecorrido();
+
+    bool entregada_ = false; // handed out by the pool at least once
 };

@@ -1,6 +1,5 @@
 #include "game/enemies/ShotBurst.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/scene/Pool.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
@@ -15,8 +14,7 @@ void fogonazo(GameObject& shot, const Template* muzzleFire, bool primeraActivaci
 
 void revienta(GameObject& shot, const Template* explosion) {
     if (explosion) spawnFromPool(*explosion, shot.transform().position(), shot.transform().rotation());
-    // A shot that cannot find its pool still has to leave play.
-    if (!returnToPool(shot)) Runtime::get().destroy(shot);
+    returnToPool(shot);
 }
 
 void hiereEnemigo(GameObject& otro, float power) {

@@ -72,7 +72,6 @@ GameObject* LandscapePlayerShooting::CreateLazerShot(const Template* projectile,
 // Without a positive rate the clock would jump to infinity after one volley; hold fire and say why.
 bool LandscapePlayerShooting::cadenciaValida() {
     if (fireRate > 0) return true;
-    if (!avisoCadencia_) Log::warning("LandscapePlayerShooting on '" + gameObject().name + "' has no fire rate; it does not fire");
-    avisoCadencia_ = true;
+    Log::warningOnce({"LandscapePlayerShooting on '", gameObject().name, "' has no fire rate; it does not fire"});
     return false;
 }

@@ -41,5 +41,4 @@ public:
 private:
     void preparaArma();
     bool cadenciaValida();
-    bool avisoCadencia_ = false;
 };

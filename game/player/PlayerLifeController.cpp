@@ -1,7 +1,6 @@
 #include "game/player/PlayerLifeController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
@@ -76,8 +75,7 @@ void PlayerLifeController::HealthShip(float health) {
 
 void PlayerLifeController::MainPlayerDestruction() {
     if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
-    // A pooled ship without its pool marker still has to leave play.
-    if (!returnToPool(gameObject())) Runtime::get().destroy(gameObject());
+    returnToPool(gameObject());
 }
 
 void PlayerLifeController::onFrame() {

@@ -67,7 +67,6 @@ GameObject* PlayerShooting::CreateLazerShot(const Template* projectile, Vector3 
 // Without a positive rate the clock would jump to infinity after one volley; hold fire and say why.
 bool PlayerShooting::cadenciaValida() {
     if (fireRate > 0) return true;
-    if (!avisoCadencia_) Log::warning("PlayerShooting on '" + gameObject().name + "' has no fire rate; it does not fire");
-    avisoCadencia_ = true;
+    Log::warningOnce({"PlayerShooting on '", gameObject().name, "' has no fire rate; it does not fire"});
     return false;
 }

@@ -38,6 +38,5 @@ public:
 private:
     void preparaArma();
     bool cadenciaValida();
-    bool avisoCadencia_ = false;
     void disparaDesde(const Ref<GameObject>& gun, const Template* projectile);
 };

@@ -28,9 +28,8 @@ void PortraitPlayerController::prepara() {
         // Before the first step the rectangle is all zeros, so a fresh ship counts as outside.
         Vector3 p = transform().position();
         limits->permitirFueraPantalla = p.x >= xMax || p.x <= xMin || p.z >= zMax || p.z <= zMin;
-    } else if (!warnedLimits_) {
-        warnedLimits_ = true;
-        Log::warning("PortraitPlayerController: '" + gameObject().name + "' has no PSBoundariesOrthographic");
+    } else {
+        Log::warningOnce({"PortraitPlayerController: '", gameObject().name, "' has no PSBoundariesOrthographic"});
     }
     transform().setEulerAngles({0, 180, 0});
     emisionPropulsor.system = propulsorNave;
@@ -107,8 +106,13 @@ void PortraitPlayerController::vueloSalida() {
 }
 
 void PortraitPlayerController::CompruebaColisionLimitesFINAL() {
-    if (XChange == 0 && ZChange == 0) return;
     if (!colisionMuro) return;
+    // (0, 0) is what an ended push leaves, so a push there has nowhere to go: it ends at once rather than
+    // holding the steering for good.
+    if (XChange == 0 && ZChange == 0) {
+        colisionMuro = false;
+        return;
+    }
     if (collisionCurrentTime <= collisionTimeToMove) {
         collisionCurrentTime += Time::deltaTime();
         float t = collisionCurrentTime / collisionTimeToMove;

@@ -65,5 +65,4 @@ private:
     void setRoll(float roll);
     void blendRoll(float target, float rate);
     void blendFlames(float target, float rate);
-    bool warnedLimits_ = false;
 };

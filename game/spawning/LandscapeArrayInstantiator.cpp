@@ -48,7 +48,7 @@ void LandscapeArrayInstantiator::SpawnObject() {
         cancelInvoke("SpawnObject");
         return;
     }
-    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "LandscapeArrayInstantiator", avisado_);
+    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "LandscapeArrayInstantiator");
     if (!t) return;
     float z = Random::range(limiteInf * 0.5f + 0.5f, limiteSup * 0.5f - 0.5f);
     GameObject* g = spawnFromPool(*t, {limiteDer + 1.0f, spawnValuesY, z}, Quaternion::identity());

@@ -30,7 +30,7 @@ void LandscapeINFINITEArrayInstantiator::onFrame() {
 void LandscapeINFINITEArrayInstantiator::CancelSpawnObject() { cancelInvoke("SpawnObject"); }
 
 void LandscapeINFINITEArrayInstantiator::SpawnObject() {
-    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "LandscapeINFINITEArrayInstantiator", avisado_);
+    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "LandscapeINFINITEArrayInstantiator");
     if (!t) return;
     float z = Random::range(limiteInf * 0.5f + 0.5f, limiteSup * 0.5f - 0.5f);
     spawnFromPool(*t, {limiteDer + 1.0f, spawnValuesY, z}, Quaternion::identity());

@@ -29,5 +29,4 @@ public:
 
 private:
     void calculaLimites();
-    bool avisado_ = false; // an empty template list is reported once
 };

@@ -32,7 +32,7 @@ void PortraitArrayInstantiator::SpawnObject() {
         cancelInvoke("SpawnObject");
         return;
     }
-    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitArrayInstantiator", avisado_);
+    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitArrayInstantiator");
     if (!t) return;
     Vector3 pos;
     if (t->tag().find("Ripper") != std::string::npos)

@@ -39,5 +39,4 @@ public:
 
 private:
     void calculaLimites(bool primeraVez);
-    bool avisado_ = false; // an empty template list is reported once
 };

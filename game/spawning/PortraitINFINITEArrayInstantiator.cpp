@@ -28,7 +28,7 @@ void PortraitINFINITEArrayInstantiator::SpawnObject() {
         cancelInvoke("SpawnObject");
         return;
     }
-    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitINFINITEArrayInstantiator", avisado_);
+    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitINFINITEArrayInstantiator");
     if (!t) return;
     float x = Random::range(bottomLeftWorld.x + 0.75f, topRightWorld.x - 0.75f);
     spawnFromPool(*t, {x, spawnValuesY, topRightWorld.y - 8.0f}, Quaternion::identity());

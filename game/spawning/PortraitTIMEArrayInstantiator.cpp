@@ -37,7 +37,7 @@ void PortraitTIMEArrayInstantiator::SpawnRepeatingObject() {
 void PortraitTIMEArrayInstantiator::CancelSpawnObject() { cancelInvoke("SpawnObject"); }
 
 void PortraitTIMEArrayInstantiator::SpawnObject() {
-    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitTIMEArrayInstantiator", avisado_);
+    const Template* t = SpawnBounds::eligePlantilla(availableObjects, "PortraitTIMEArrayInstantiator");
     if (!t) return;
     const std::string& tag = t->tag();
     Vector3 pos;

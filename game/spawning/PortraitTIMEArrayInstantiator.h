@@ -37,5 +37,4 @@ public:
 
 private:
     void calculaLimites(bool primeraVez);
-    bool avisado_ = false; // an empty template list is reported once
 };

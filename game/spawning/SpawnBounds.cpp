@@ -28,17 +28,13 @@ bool esquinasViewport(Vector3& bottomLeft, Vector3& topRight) {
     return true;
 }
 
-const Template* eligePlantilla(const TemplateList& lista, const char* spawner, bool& avisado) {
+const Template* eligePlantilla(const TemplateList& lista, const char* spawner) {
     if (lista.empty()) {
-        if (!avisado) Log::warning(std::string(spawner) + ": availableObjects is empty; nothing to spawn");
-        avisado = true;
+        Log::warningOnce({spawner, ": availableObjects is empty; nothing to spawn"});
         return nullptr;
     }
     const Template* t = lista[static_cast<size_t>(Random::range(0, static_cast<int>(lista.size())))];
-    if (!t && !avisado) {
-        Log::warning(std::string(spawner) + ": an entry of availableObjects is empty");
-        avisado = true;
-    }
+    if (!t) Log::warningOnce({spawner, ": an entry of availableObjects is empty"});
     return t;
 }
 

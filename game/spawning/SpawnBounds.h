@@ -9,6 +9,6 @@ namespace SpawnBounds {
 bool esquinaPantalla(Vector2& out);
 // World points of viewport (0, 0) and (1, 1) at the main camera's near clip distance.
 bool esquinasViewport(Vector3& bottomLeft, Vector3& topRight);
-// A template drawn uniformly from the list; null (logged once per spawner) when the list is empty.
-const Template* eligePlantilla(const TemplateList& lista, const char* spawner, bool& avisado);
+// A template drawn uniformly from the list; null when the list is empty (logged once per kind of spawner).
+const Template* eligePlantilla(const TemplateList& lista, const char* spawner);
 } // namespace SpawnBounds

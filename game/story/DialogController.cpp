@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-// The boxes, portraits and lines of a dialog are not wired yet; say so once instead of every frame.
+// A dialog without boxes, portraits or lines says so once rather than every frame.
 void DialogController::muestraDialogo() {
-    if (reportedEmpty_) return;
-    reportedEmpty_ = true;
-    Log::warning("Dialog '" + gameObject().name + "' has no content yet");
+    Log::warningOnce({"Dialog '", gameObject().name, "' has no content yet"});
 }

@@ -7,7 +7,4 @@ class DialogController : public Component {
 public:
     // Advances the dialog by one frame; called each frame by whoever drives a caller-driven dialog.
     void muestraDialogo();
-
-private:
-    bool reportedEmpty_ = false;
 };

@@ -25,13 +25,9 @@ uint64_t fnv(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
-bool fontWarned = false;
 TTF_Font* openFont(const char* path) {
     TTF_Font* f = TTF_OpenFont(path, 32);
-    if (!f && !fontWarned) {
-        Log::error(std::string("Cannot open font ") + path + ": " + TTF_GetError() + "; texts are not drawn");
-        fontWarned = true;
-    }
+    if (!f) Log::errorOnce({"Cannot open font ", path, ": ", TTF_GetError(), "; texts are not drawn"});
     return f;
 }
 } // namespace

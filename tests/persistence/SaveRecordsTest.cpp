@@ -117,8 +117,8 @@ TEST(SaveRecords, RefusesFilesThatAreNotOurRecords) {
         const char* expected;
     };
     const Case cases[] = {
-        {"wrong root class", [](nrbf::Graph& g) { metaOf(g, "ApplicationData").name = "PlayerPrefs"; },
-         "holds a PlayerPrefs, not an ApplicationData"},
+        {"wrong root class", [](nrbf::Graph& g) { metaOf(g, "ApplicationData").name = "Qel.NotASave"; },
+         "holds a Qel.NotASave, not an ApplicationData"},
         {"root is one of the other records", [](nrbf::Graph& g) { g.root = objectOf(g, "SceneInfoData").id; },
          "not an ApplicationData"},
         {"missing member", [](nrbf::Graph& g) { metaOf(g, "AllyHealthData").members[5].name = "energiaActualOWL"; },

@@ -35,3 +35,16 @@ TEST_F(LogTest, MissingReferenceNamesOwnerAndField) {
     ASSERT_FALSE(Log::entries().empty());
     EXPECT_EQ(Log::entries().back().level, Log::Level::Warning);
 }
+
+TEST_F(LogTest, PartsJoinIntoTheSameKeyAndALongMessageIsCut) {
+    std::string name = "Enemy(Clone)";
+    Log::warningOnce({"Collider on '", name, "' is broken"});
+    Log::warningOnce("Collider on 'Enemy(Clone)' is broken");
+    Log::errorOnce({"Collider on '", name, "' is broken"}); // already reported under its text
+    EXPECT_EQ(Log::count("Collider on 'Enemy(Clone)' is broken"), 1u);
+
+    std::string big(600, 'x');
+    Log::warningOnce({"long: ", big});
+    ASSERT_FALSE(Log::entries().empty());
+    EXPECT_EQ(Log::entries().back().message, "long: " + std::string(506, 'x'));
+}

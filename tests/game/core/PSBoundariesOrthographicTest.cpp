@@ -90,3 +90,23 @@ TEST_F(PSBoundariesOrthographicTest, RecomputedOnHandOutNotEveryFrame) {
     ASSERT_EQ(pool->handOut({0, 5, 0}, Quaternion::identity()), g);
     EXPECT_NEAR(bounds->limiteDer, 4.0f, 1e-4f);
 }
+
+namespace {
+const Template kBare{"BareShip", [](GameObject& r) {
+                         r.addComponent<FPPoolID>();
+                         r.addComponent<PSBoundariesOrthographic>();
+                     }};
+} // namespace
+
+TEST_F(PSBoundariesOrthographicTest, AMissingColliderIsReportedAfterAMissingCamera) {
+    loadScene([](Scene& s) { s.create("Pools").addComponent<PoolManager>(); });
+    GameObject* g = Pool::get(kBare)->handOut({0, 5, 0}, Quaternion::identity());
+    frame();
+    EXPECT_TRUE(Log::contains("PSBoundariesOrthographic: no main camera; limits of '" + g->name + "' unchanged"));
+    addStageCamera(*SceneManager::activeScene());
+    frame();
+    Pool::get(kBare)->giveBack(*g);
+    Pool::get(kBare)->handOut({0, 5, 0}, Quaternion::identity());
+    frame();
+    EXPECT_TRUE(Log::contains("PSBoundariesOrthographic: '" + g->name + "' has no collider; its size counts as 0"));
+}

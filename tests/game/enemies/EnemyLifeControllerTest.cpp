@@ -282,3 +282,18 @@ TEST_F(EnemyLifeTest, WithoutAPoolTheEnemyIsDestroyedAndEffectsAreCopies) {
     EXPECT_EQ(GameController::puntuacionJugador, 100);
     EXPECT_EQ(countLive("TestBoomFx"), 1);
 }
+
+TEST_F(EnemyLifeTest, ACopyInAPooledSceneLeavesPlayWhenKilledAndScoresOnce) {
+    // Made by a copying spawner: it carries the pool marker but was never handed out.
+    GameObject* g = shipT.instantiate({0, 5, 0}, Quaternion::identity());
+    Ref<GameObject> ref = g;
+    frame();
+    auto* e = g->getComponent<EnemyLifeController>();
+    e->GetDamage(5, true);
+    EXPECT_FALSE(ref) << "nothing to go back to: destroyed";
+    EXPECT_EQ(GameController::puntuacionJugador, 100);
+    if (ref) e->GetDamage(5, true);
+    frame();
+    EXPECT_EQ(GameController::puntuacionJugador, 100);
+    EXPECT_EQ(countLive("TestShip"), 0);
+}

@@ -134,6 +134,17 @@ TEST_F(EnemyWeaponsTest, PathDescendsPerStepBanksIntoTheSwingAndAKnockHoldsIt) {
     EXPECT_NEAR(m->centroOscilacion().x, p.x + 2, 1e-3f) << "the swing is re-centred where the knock left it";
 }
 
+TEST_F(EnemyWeaponsTest, ACopyInAPooledSceneFliesItsPathFromWhereItWasPlaced) {
+    // A copying spawner's ship: instantiated, never handed out.
+    GameObject* g = swingT.instantiate({-2, 5, 8}, Quaternion::identity());
+    runSeconds(0.5f); // 25 steps
+    EXPECT_NEAR(g->transform().eulerAngles().y, 180, 1e-3f);
+    Vector3 p = g->transform().position();
+    EXPECT_NEAR(p.z, 8 - 0.05f * 25, 1e-3f);
+    EXPECT_NEAR(p.x, -2 + 2 * std::sin(0.5f * 1.5f), 1e-3f);
+    EXPECT_NEAR(g->getComponent<MoverNaveEnemiga>()->centroOscilacion().x, -2, 1e-4f);
+}
+
 TEST_F(EnemyWeaponsTest, ShotsFaceTheirWayClearTheirTrailAndMovePerStep) {
     GameObject* s = spawnFromPoolForTest(bulletT, {0, 5, 0});
     frames(3);

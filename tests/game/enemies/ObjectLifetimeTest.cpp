@@ -119,6 +119,42 @@ TEST_F(ObjectLifetimeTest, LeavingTheBoundaryWithoutAPoolDestroysTheCollidersObj
 }
 
 namespace {
+// What the copying spawners, the simple gun and the beam make: copies that no pool handed out.
+const Template copyFxT{"CopyFx", [](GameObject& r) {
+                           auto& t = r.addComponent<DestroyByTime>();
+                           t.originalLifeTime = t.lifetime = 0.5f;
+                       }};
+bool anyWarning() {
+    for (const Log::Entry& e : Log::entries())
+        if (e.level != Log::Level::Info) return true;
+    return false;
+}
+} // namespace
+
+TEST_F(ObjectLifetimeTest, InAPooledSceneAnExpiredCopyIsDestroyedQuietly) {
+    for (const Template* t : {&copyFxT, &fxT}) { // without a pool marker, and with one never set
+        SCOPED_TRACE(t->name());
+        stage(true);
+        Log::clear();
+        Ref<GameObject> fx = t->instantiate({0, 5, 0}, Quaternion::identity());
+        runSeconds(t == &fxT ? 1.1f : 0.6f);
+        EXPECT_FALSE(fx);
+        frames(10);
+        EXPECT_FALSE(anyWarning());
+    }
+}
+
+TEST_F(ObjectLifetimeTest, InAPooledSceneACopyLeavingTheBoundaryIsDestroyed) {
+    stage(true, &addBoundary);
+    GameObject* shot = shotT.instantiate({0, 5, 0}, Quaternion::identity());
+    Ref<GameObject> ref = shot;
+    frames(2);
+    shot->transform().setPosition({0, 5, 17});
+    frames(2);
+    EXPECT_FALSE(ref);
+}
+
+namespace {
 const Template rockT{"ContactRock", [](GameObject& r) {
                          auto& c = r.addComponent<SphereCollider>();
                          c.isTrigger = true;

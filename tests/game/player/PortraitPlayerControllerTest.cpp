@@ -235,6 +235,21 @@ TEST_F(PortraitPlayerControllerTest, APushBlocksSteeringUntilItEnds) {
     for (size_t i = n - 3; i < n; ++i) EXPECT_NEAR(rec->positions[i].x - rec->positions[i - 1].x, 0.25f, 1e-4f);
 }
 
+TEST_F(PortraitPlayerControllerTest, APushToTheOriginEndsAndSteeringComesBack) {
+    finishEntry();
+    Input::keyDown(Key::Right);
+    // (0, 0) is also what an ended push leaves behind: a knock that lands there must not hold the ship.
+    mover->XChange = 0;
+    mover->ZChange = 0;
+    mover->collisionCurrentTime = 0;
+    mover->colisionMuro = true;
+    frames(20); // longer than the 0.2 s a push lasts
+    EXPECT_FALSE(mover->colisionMuro);
+    size_t n = rec->positions.size();
+    ASSERT_GT(n, 4u);
+    for (size_t i = n - 3; i < n; ++i) EXPECT_NEAR(rec->positions[i].x - rec->positions[i - 1].x, 0.25f, 1e-4f);
+}
+
 TEST_F(PortraitPlayerControllerTest, ExitFlightLeavesSidewaysAtTwelveUnitsPerSecond) {
     finishEntry();
     ship->transform().setPosition({1, 5, pos().z});
