@@ -9,8 +9,6 @@ void MasterDialogController::onCreate() {
 
 // Runs before any dialog's first step: a dialog left current by the previous scene must not hold this one up.
 void MasterDialogController::onStart() {
-    checkpoint1Activado = Fase1TiempocheckPoint1 <= checkpointActual;
-    checkpoint2Activado = Fase1TiempocheckPoint2 <= checkpointActual;
     dialogosActivo.reset();
 }
 

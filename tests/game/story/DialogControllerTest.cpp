@@ -338,17 +338,20 @@ TEST_F(DialogControllerTest, MissingWiringIsReportedOnceAndSkipped) {
 TEST_F(DialogControllerTest, TheStageScriptSwitchesItsDialogsOnAndClearsTheCurrentDialog) {
     GameController::contadorTiempoFase = 5;
     DialogController* listed = nullptr;
+    MasterDialogController* script = nullptr;
     loadScene([&](Scene& s) {
         // A dialog still current when the stage starts would make the first line wait for a take-over.
         MasterDialogController::dialogosActivo = &s.create("Leftover").addComponent<DialogController>();
         listed = &s.create("Listed").addComponent<DialogController>();
         listed->cuandoApareceElDialogo = 5;
         listed->setEnabled(false);
-        auto& script = s.create("Core").addComponent<MasterDialogController>();
-        script.dialogosFase = {listed, nullptr};
+        script = &s.create("Core").addComponent<MasterDialogController>();
+        script->dialogosFase = {listed, nullptr};
     });
     frame();
     EXPECT_TRUE(listed->enabled());
     EXPECT_EQ(MasterDialogController::dialogosActivo.get(), listed);
     EXPECT_FLOAT_EQ(listed->contadorDialogo, 0.0f);
+    script->DesactivaTodosDialogos(); // empty entries are skipped
+    EXPECT_FALSE(listed->enabled());
 }
