@@ -1,5 +1,6 @@
 // A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
 #include "content/Content.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
@@ -90,6 +91,7 @@ void loadStage(uint64_t seed) {
     // A death in the stage saves; keep that away from the player's own save.
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
+    registerSoundLengths(); // as the game does at start-up: a clip of unknown length is reported when first played
     Runtime::get().reset();
     restoreSharedDefaults();
     Random::seed(seed);

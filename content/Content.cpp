@@ -4,6 +4,7 @@
 #include "content/art/EnemyArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/PlayerArt.h"
+#include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/Stage1Scene.h"
 
@@ -11,6 +12,7 @@ void registerContent() {
     registerPlayerArt();
     registerShotArt();
     registerHudArt();
+    registerPortraitArt();
     registerEnemyArt();
     registerBackgroundArt();
     registerStage1Scene();

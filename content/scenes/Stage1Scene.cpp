@@ -1,8 +1,10 @@
-// Inventory of the first stage: camera, pools, the stage core object, the HUD and the game-over panel.
+// Inventory of the first stage: camera, pools, the stage core object, the HUD, the dialogs and the game-over panel.
 #include "content/scenes/Stage1Scene.h"
 #include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
+#include "content/scenes/DialogKit.h"
+#include "content/scenes/Stage1Dialogs.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/PlayerTemplates.h"
@@ -77,7 +79,7 @@ RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, 
 }
 
 // Orthographic, looking straight down from y 20 with screen-up along +z: the play area is x +-5.625, z +-9.5.
-void buildMainCamera(Scene& scene) {
+CameraShake& buildMainCamera(Scene& scene) {
     GameObject& cam = scene.create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().setPosition({0, 20, 0});
@@ -94,6 +96,7 @@ void buildMainCamera(Scene& scene) {
     shake.axisShakeMin = {-0.15f, 0, -0.15f};
     shake.axisShakeMax = {0.15f, 0, 0.15f};
     shake.timeOfShake = 1.5f;
+    return shake;
 }
 
 Hud buildHud(Scene& scene) {
@@ -153,7 +156,7 @@ Hud buildHud(Scene& scene) {
     return hud;
 }
 
-// The plain panel shown at a death while no death dialog is wired.
+// The plain game-over panel: the death dialog brings it up as its box closes.
 GameOverPanel buildGameOverPanel(Scene& scene) {
     GameObject& root = scene.create("OLDcanvasGameOver");
     auto& canvas = root.addComponent<Canvas>();
@@ -192,7 +195,12 @@ GameOverPanel buildGameOverPanel(Scene& scene) {
     return {&root, &finalText};
 }
 
-void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver) {
+struct StageCore {
+    GameController& gc;
+    MasterDialogController& script;
+};
+
+StageCore buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver) {
     GameObject& core = scene.create("GameController");
     auto& gc = core.addComponent<GameController>();
     gc.templateplayer = &PlayerShipP;
@@ -210,9 +218,6 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     gc.contGetLife = 1;
     gc.numeroMaximoPickUpEnPantalla = 2;
     gc.isResultsScreenScene = false;
-    // Three death dialogs are picked from at random; they stay empty until the dialogs are written,
-    // so a death shows the plain game-over panel.
-    gc.scriptsDialogoMuerte.assign(3, Ref<DialogController>());
 
     auto& music = core.addComponent<AudioSource>();
     music.clip = sounds::kMusicStage1;
@@ -229,16 +234,19 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     auto& save = core.addComponent<SaveScript>();
     save.scriptGameController = &gc;
     save.animadorVisualCheckpoint = hud.checkpoint;
+    return {gc, script};
 }
 
 void buildStage1(Scene& scene) {
     PhysicsLayers::configure();
-    buildMainCamera(scene);
+    CameraShake& shake = buildMainCamera(scene);
     scene.create("PoolManager").addComponent<PoolManager>();
     Hud hud = buildHud(scene);
+    DialogKit dialogs = buildDialogKit(scene);
     GameOverPanel gameOver = buildGameOverPanel(scene);
-    buildStageCore(scene, hud, gameOver);
-    addStage1Battle(scene);
+    StageCore core = buildStageCore(scene, hud, gameOver);
+    Stage1Battle battle = addStage1Battle(scene);
+    addStage1Dialogs(scene, dialogs, battle, core.gc, core.script, &shake);
 }
 } // namespace
 

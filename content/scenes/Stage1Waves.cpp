@@ -11,10 +11,7 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/core/GameController.h"
-#include "game/core/PauseMenuController.h"
 #include "game/enemies/DestroyByBoundary.h"
-#include "game/player/PortraitPlayerController.h"
 #include "game/spawning/Orv_TextureOffset.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 
@@ -27,25 +24,6 @@ void Stage1Waves::onStart() {
         t->prototype();
         if (ObjectPool* pool = Pool::get(*t); pool && pool->size() < n) pool->prewarm(n - pool->size());
     }
-    // A retry from a checkpoint starts the timer there: what lies before it has already happened.
-    siguiente_ = 0;
-    while (siguiente_ < pasos.size() && pasos[siguiente_].tiempo < GameController::contadorTiempoFase) ++siguiente_;
-}
-
-void Stage1Waves::onFrame() {
-    if (PauseMenuController::pauseMenuEnabled) return;
-    const float t = GameController::contadorTiempoFase;
-    while (siguiente_ < pasos.size() && pasos[siguiente_].tiempo <= t) {
-        if (pasos[siguiente_].accion) pasos[siguiente_].accion();
-        ++siguiente_;
-    }
-    if (!rearmePendiente_) return;
-    // The entry flight holds the weapon off at every step, so wait for it to end.
-    GameObject* ship = GameController::InstanciaMainPlayer.get();
-    if (!ship) return;
-    if (auto* pc = ship->getComponent<PortraitPlayerController>(); pc && pc->inicioDelJuego) return;
-    if (GameController* gc = scriptGameController.get()) gc->habilitarDisparoJugador();
-    rearmePendiente_ = false;
 }
 
 namespace {
@@ -95,14 +73,9 @@ PortraitTIMEArrayInstantiator& addWave(Scene& scene, const char* name, float int
     return w;
 }
 
-GameController* findStageController(Scene& scene) {
-    for (auto& obj : scene.objects())
-        if (auto* gc = obj->getComponent<GameController>()) return gc;
-    return nullptr;
-}
 } // namespace
 
-void addStage1Battle(Scene& scene) {
+Stage1Battle addStage1Battle(Scene& scene) {
     addBoundary(scene);
     addBackground(scene);
 
@@ -111,39 +84,22 @@ void addStage1Battle(Scene& scene) {
     const Template* C = &EnemyShipC;
     const Template* D = &EnemyShipD;
     const Template* T = &SpecialTank;
-    // Waves grow denser and mix more kinds; lulls around the checkpoints at 79 and 197 let the stage restart clean.
-    Ref<PortraitTIMEArrayInstantiator> w1 = &addWave(scene, "W1", 1.8f, {A});
-    Ref<PortraitTIMEArrayInstantiator> w2 = &addWave(scene, "W2", 1.5f, {A, A, C});
-    Ref<PortraitTIMEArrayInstantiator> w3 = &addWave(scene, "W3", 1.4f, {B, A, C});
-    Ref<PortraitTIMEArrayInstantiator> w4 = &addWave(scene, "W4", 2.2f, {D, A});
-    Ref<PortraitTIMEArrayInstantiator> w5 = &addWave(scene, "W5", 1.2f, {A, C, C, D});
-    Ref<PortraitTIMEArrayInstantiator> w6 = &addWave(scene, "W6", 6.0f, {T});
-    Ref<PortraitTIMEArrayInstantiator> w7 = &addWave(scene, "W7", 1.6f, {B, B, A});
-    Ref<PortraitTIMEArrayInstantiator> w8 = &addWave(scene, "W8", 0.7f, {C});
-    Ref<PortraitTIMEArrayInstantiator> w9 = &addWave(scene, "W9", 0.9f, {A, B, C, D});
-    Ref<PortraitTIMEArrayInstantiator> w10 = &addWave(scene, "W10", 0.8f, {A, B, C, D, T});
+    // Each wave mixes more kinds than the last; the gunship joins for the second half.
+    Stage1Battle battle;
+    battle.w1 = &addWave(scene, "W1", 1.6f, {A});
+    battle.w2 = &addWave(scene, "W2", 1.4f, {A, A, C});
+    battle.w3 = &addWave(scene, "W3", 1.5f, {C, A, B});
+    battle.w4 = &addWave(scene, "W4", 1.5f, {A, A, B, D});
+    battle.w5 = &addWave(scene, "W5", 1.3f, {A, B, C, D, T});
+    battle.w6 = &addWave(scene, "W6", 1.4f, {B, T, C, D});
 
     GameObject& g = scene.create("Stage1Waves");
     auto& script = g.addComponent<Stage1Waves>();
-    script.scriptGameController = findStageController(scene);
-    Ref<Stage1Waves> self = &script;
-    auto start = [](Ref<PortraitTIMEArrayInstantiator> w) {
-        return [w] { if (w) w->SpawnRepeatingObject(); };
-    };
-    auto stop = [](Ref<PortraitTIMEArrayInstantiator> w) {
-        return [w] { if (w) w->CancelSpawnObject(); };
-    };
     script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
                        {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
                        // The hero's side: three guns at full power, and what its hits and wounds show.
                        {&PlayerShotLV1, 16}, {&PlayerShotLV2, 24}, {&MuzzleFlashFX, 12}, {&ShotSparkFX, 16},
                        {&ShipHitFX, 4}, {&PowerUpFX, 2}, {&ShipExplosionFX, 1}};
-    auto arm = [self] { if (self) self->rearmaJugador(); };
-    script.pasos = {
-        {3, arm},       {3, start(w1)},   {18, start(w2)}, {30, stop(w1)},  {42, stop(w2)},   {42, start(w3)},
-        {58, start(w4)}, {72, stop(w3)},  {72, stop(w4)},  {82, arm},       {82, start(w5)},  {100, start(w6)},
-        {100, start(w7)}, {125, stop(w5)}, {125, start(w8)}, {140, stop(w8)}, {150, start(w9)}, {170, stop(w7)},
-        {188, stop(w6)}, {188, stop(w9)}, {200, arm},       {200, start(w10)}, {262, stop(w10)},
-    };
+    return battle;
 }

@@ -1,38 +1,27 @@
-// The first stage's battle: boundary, scrolling field, waves, and the timed events that run them.
+// The first stage's battle: boundary, scrolling field, the wave spawners and the pools they draw from.
 #pragma once
 
 #include "engine/core/Component.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
-class GameController;
+class PortraitTIMEArrayInstantiator;
 class Scene;
 class Template;
 
-// Fires scene events by the stage timer until the stage's dialogs take the waves over.
+// Builds the stage's pools before play, so that a kind's first appearance does not stall a frame.
 class Stage1Waves : public Component {
 public:
-    struct Paso {
-        float tiempo; // stage timer, seconds
-        std::function<void()> accion;
-    };
-    std::vector<Paso> pasos; // in time order
-    Ref<GameController> scriptGameController;
-    // Pools built before play, so that a kind's first appearance does not stall a frame.
     std::vector<std::pair<const Template*, int>> reservas;
 
     void onStart() override;
-    void onFrame() override;
-
-    // Switches the portrait weapon back on as soon as the ship's entry flight is over.
-    void rearmaJugador() { rearmePendiente_ = true; }
-
-private:
-    size_t siguiente_ = 0;
-    bool rearmePendiente_ = false;
 };
 
-// Adds the boundary volume, the background layers, the wave spawners and their timetable to stage 1.
-void addStage1Battle(Scene& scene);
+// The six waves, in the order the stage's dialogs start them; each runs until a dialog stops it.
+struct Stage1Battle {
+    Ref<PortraitTIMEArrayInstantiator> w1, w2, w3, w4, w5, w6;
+};
+
+// Adds the boundary volume, the background layers and the wave spawners to stage 1.
+Stage1Battle addStage1Battle(Scene& scene);

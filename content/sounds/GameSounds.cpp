@@ -204,6 +204,42 @@ std::vector<SoundRecipe> buildSounds() {
         b.delay = 0.65f;
         effect(sounds::kIncomingCall, {a, b});
     }
+    // Two falling blips, like a line hanging up.
+    effect(sounds::kCallEnd, {tone(W::Sine, 880, 820, 0.09f, 0.22f, 0, 0.003f, 0.05f),
+                              tone(W::Sine, 660, 600, 0.14f, 0.22f, 0.11f, 0.003f, 0.09f)});
+    {
+        // Chatter: syllables whose pitch follows a contour around the speaker's own register.
+        struct Voice {
+            const char* name;
+            Waveform wave;
+            float base;       // Hz
+            float syllable;   // seconds
+            float vibrato;    // semitones
+            float volume;
+        };
+        const Voice voices[] = {
+            {sounds::kVoiceDog, W::Square, 300, 0.085f, 0.4f, 0.12f},
+            {sounds::kVoiceClassicDog, W::Triangle, 250, 0.095f, 0.6f, 0.2f},
+            {sounds::kVoiceCat, W::Triangle, 620, 0.07f, 0.8f, 0.2f},
+            {sounds::kVoiceHawk, W::Saw, 440, 0.06f, 0.2f, 0.1f},
+            {sounds::kVoiceRizo, W::Square, 520, 0.065f, 1.2f, 0.11f},
+            {sounds::kVoiceRipper, W::Saw, 120, 0.12f, 0.3f, 0.16f},
+        };
+        const float contour[9] = {1.0f, 1.18f, 0.92f, 1.3f, 1.05f, 0.88f, 1.22f, 1.0f, 0.8f};
+        for (const Voice& v : voices) {
+            std::vector<SoundTone> tones;
+            float at = 0;
+            for (int i = 0; i < 9; ++i) {
+                float f = v.base * contour[i];
+                SoundTone t = tone(v.wave, f, f * 0.93f, v.syllable, v.volume, at, 0.006f, v.syllable * 0.6f);
+                t.vibratoDepth = v.vibrato;
+                t.vibratoRate = 9;
+                tones.push_back(t);
+                at += v.syllable * (i % 3 == 2 ? 1.9f : 1.25f); // a short pause every third syllable
+            }
+            effect(v.name, tones);
+        }
+    }
     effect(sounds::kUiClick, {tone(W::Sine, 1800, 1200, 0.035f, 0.3f, 0, 0.001f, 0.025f)});
     effect(sounds::kPause, {tone(W::Triangle, 880, 880, 0.08f, 0.3f, 0, 0.003f, 0.04f),
                             tone(W::Triangle, 587, 587, 0.12f, 0.3f, 0.08f, 0.003f, 0.08f)});

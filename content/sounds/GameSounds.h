@@ -13,7 +13,15 @@ inline constexpr const char* kExplosion = "explosion";
 inline constexpr const char* kBigExplosion = "big_explosion";
 inline constexpr const char* kPickup = "pickup";
 inline constexpr const char* kExtraLife = "extra_life";
-inline constexpr const char* kIncomingCall = "incoming_call";
+inline constexpr const char* kIncomingCall = "incoming_call"; // the dialog banner's ring
+inline constexpr const char* kCallEnd = "call_end";           // a dialog box closing
+// One voice per dialog portrait: a short burst of synthetic chatter.
+inline constexpr const char* kVoiceDog = "voice_dog";
+inline constexpr const char* kVoiceClassicDog = "voice_classic";
+inline constexpr const char* kVoiceCat = "voice_cat";
+inline constexpr const char* kVoiceHawk = "voice_hawk";
+inline constexpr const char* kVoiceRizo = "voice_rizo";
+inline constexpr const char* kVoiceRipper = "voice_ripper";
 inline constexpr const char* kUiClick = "ui_click";
 inline constexpr const char* kPause = "pause";
 inline constexpr const char* kRumble = "rumble";

@@ -10,13 +10,34 @@ constexpr SceneText kStage1Texts[] = {
     {"gameover.title", "GAME OVER", "FIN DE LA PARTIDA"},
     {"gameover.hint", "Your ship is lost", "Tu nave se ha perdido"},
     {"hud.checkpoint", "CHECKPOINT SAVED", "PUNTO DE CONTROL GUARDADO"},
+    // Dialog lines, by the dialog they belong to.
+    {"S1-01", "Weapons online. Here they come!", "Armas activas. ¡Ahí vienen!"},
+    {"S1-02", "Asteroids ahead! Shots won't break them, dodge!", "¡Asteroides! Los disparos no los rompen, ¡esquiva!"},
+    {"S1-03", "Fly, little dog. Enjoy it while you can.", "Vuela, perrito. Disfrútalo mientras puedas."},
+    {"S1-04", "That was Ripper's ship! Meteors, blast them!", "¡Era la nave de Ripper! Meteoros, ¡a por ellos!"},
+    {"S1-05", "Sector clear for now. Regroup.", "Sector despejado por ahora. Reagrúpate."},
+    {"S1-06", "Checkpoint. Pushing on.", "Punto de control. Seguimos."},
+    {"S1-08", "Big wave on radar. Stay sharp.", "Gran oleada en el radar. Atento."},
+    {"S1-09", "Hold on, DOG, we're on our way.", "Aguanta, DOG, vamos para allá."},
+    {"S1-10", "Second checkpoint. Weapons hot, here comes the rest!",
+     "Segundo punto de control. Armas listas, ¡ahí viene el resto!"},
+    {"S1-11", "Last of them. Plotting the jump.", "Los últimos. Calculando el salto."},
+    {"Death1", "DOG is down!", "¡DOG ha caído!"},
+    {"Death2", "DOG, respond! Eject!", "¡DOG, responde! ¡Eyecta!"},
+    {"Death3", "Nooo! Hang on, DOG!", "¡Nooo! ¡Aguanta, DOG!"},
 };
 } // namespace
 
-std::string stage1Text(std::string_view key) {
-    bool spanish = HUDTextLanguageController::idiomaDelJuego == "ES";
+const SceneText& stage1Line(std::string_view key) {
     for (const SceneText& t : kStage1Texts)
-        if (key == t.key) return spanish ? t.es : t.ing;
+        if (key == t.key) return t;
     Log::warning("No stage text '" + std::string(key) + "'");
-    return std::string(key);
+    static const SceneText kMissing{"", "", ""};
+    return kMissing;
+}
+
+std::string stage1Text(std::string_view key) {
+    const SceneText& t = stage1Line(key);
+    if (!*t.key) return std::string(key);
+    return HUDTextLanguageController::idiomaDelJuego == "ES" ? t.es : t.ing;
 }

@@ -1,4 +1,4 @@
-// The stage script: dialogs of the stage, checkpoints on the stage timer.
+// The stage script: switches the stage's dialogs on and clears the current dialog when a stage starts.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -24,4 +24,10 @@ public:
     bool checkpoint1Activado = false;
     float Fase1TiempocheckPoint2 = 197;
     bool checkpoint2Activado = false;
+
+    void onCreate() override;
+    void onStart() override;
+
+    // Disables every listed dialog.
+    void DesactivaTodosDialogos();
 };

@@ -338,7 +338,8 @@ TEST_F(GameControllerTest, DeathWithADialogStopsTheMusicAndStepsTheDialog) {
     frames(3);
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(Log::count("Dialog 'DeathDialog' has no content yet"), 1u);
+    EXPECT_TRUE(dialog.dialogoActivado); // it took the stage and its clock runs
+    EXPECT_GT(dialog.contadorDialogo, 0.0f);
 }
 
 TEST_F(GameControllerTest, NoDeathDialogListedIsReportedAndFallsBackToThePanel) {

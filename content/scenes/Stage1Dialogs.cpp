@@ -1,0 +1,75 @@
+#include "content/scenes/Stage1Dialogs.h"
+
+#include "content/scenes/DialogKit.h"
+#include "content/scenes/Stage1Waves.h"
+#include "content/texts/Stage1Texts.h"
+#include "game/core/CameraShake.h"
+#include "game/core/GameController.h"
+#include "game/spawning/PortraitTIMEArrayInstantiator.h"
+#include "game/story/MasterDialogController.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+using Who = DialogController::DialogoPersonaje;
+using Wave = Ref<PortraitTIMEArrayInstantiator>;
+
+std::function<void()> start(Wave w) {
+    return [w] { if (w) w->SpawnRepeatingObject(); };
+}
+std::function<void()> stop(Wave w) {
+    return [w] { if (w) w->CancelSpawnObject(); };
+}
+
+struct Line {
+    const char* id;
+    float time;
+    Who who;
+    EventList begin; // as the line is spoken
+    EventList end;   // as the box closes
+};
+} // namespace
+
+void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, GameController& gc,
+                      MasterDialogController& script, CameraShake* shake) {
+    Ref<GameController> stage = &gc;
+    Ref<CameraShake> camera = shake;
+    // The entry flight holds the weapon off, so the opening line and both checkpoint lines switch it back on.
+    auto arm = [stage] { if (stage) stage->habilitarDisparoJugador(); };
+    auto rumble = [camera] { if (camera) camera->ShakeCamera(2); };
+
+    // At least 7 s apart, so that no line swallows another; the waves rest across both checkpoints (79, 197).
+    const Line timed[] = {
+        {"S1-01", 3, Who::Dog, {arm}, {start(b.w1)}},
+        {"S1-02", 24, Who::Cat, {}, {stop(b.w1), start(b.w2)}},
+        {"S1-03", 44, Who::Ripper, {rumble}, {}},
+        {"S1-04", 52, Who::Dog, {}, {stop(b.w2), start(b.w3)}},
+        {"S1-05", 70, Who::Hawk, {}, {stop(b.w3)}},
+        {"S1-06", 79, Who::Dog, {arm}, {start(b.w4)}},
+        {"S1-08", 132, Who::Dog, {}, {stop(b.w4), start(b.w5)}},
+        {"S1-09", 178, Who::Cat, {}, {stop(b.w5)}},
+        {"S1-10", 197, Who::Dog, {arm}, {start(b.w6)}},
+        {"S1-11", 262, Who::Dog, {}, {stop(b.w6)}},
+    };
+    for (const Line& l : timed) {
+        DialogController& d = addDialog(scene, kit, (std::string("Dialogo") + l.id).c_str(), l.who, l.time,
+                                        stage1Line(l.id));
+        d.eventoAlPrincipio = l.begin;
+        d.eventoAlFinal = l.end;
+        script.dialogosFase.push_back(&d);
+    }
+
+    // A death picks one of three wingmen's cries; when its box closes, the game-over panel comes up.
+    auto gameOver = [stage] { if (stage) stage->OLDGameOverMethod(); };
+    gc.scriptsDialogoMuerte.clear();
+    const std::pair<const char*, Who> deaths[] = {{"Death1", Who::Cat}, {"Death2", Who::Hawk}, {"Death3", Who::Rizo}};
+    for (const auto& [id, who] : deaths) {
+        DialogController& d = addDialog(scene, kit, (std::string("DialogoMuerte") + id).c_str(), who, 0,
+                                        stage1Line(id));
+        d.eventoAlFinal = {gameOver};
+        gc.scriptsDialogoMuerte.push_back(&d);
+        script.dialogosFase.push_back(&d);
+    }
+}

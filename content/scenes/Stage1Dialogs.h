@@ -1,0 +1,13 @@
+// The first stage's dialogs: who speaks when, and what each line sets going.
+#pragma once
+
+class CameraShake;
+class GameController;
+class MasterDialogController;
+class Scene;
+struct DialogKit;
+struct Stage1Battle;
+
+// Adds the timed dialogs (listed on the stage script) and the three death dialogs (listed on the stage controller).
+void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& battle, GameController& gc,
+                      MasterDialogController& script, CameraShake* shake);
