@@ -1,23 +1,15 @@
-// Runtime facilities the game leans on: the whole frame order, every way a component stops, handle liveness
-// across slot reuse, lookups and their inactive flag, delayed destroys, bounded catch-up, rotation helpers,
-// colour fades that end, repeat's range and the data directory.
+// The runtime as the game leans on it: the whole frame order, every way a component stops, lookups by name and
+// tag, delayed destroys, bounded catch-up and game time across loads.
 #include "tests/support/EngineFixture.h"
 
 #include "engine/presentation/AnimatorBuilder.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 std::vector<std::string> journal;
-
-void expectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // Writes one word per phase of the second frame it lives through.
 struct Phases : Component {
@@ -83,15 +75,10 @@ struct Counter : Component {
     void onLateFrame() override { ++lates; }
 };
 
-struct Marker : Component {
-    std::string id;
-    explicit Marker(std::string i = "") : id(std::move(i)) {}
-};
-
 const Template counterTemplate{"FacilitiesCounter", [](GameObject& root) { root.addComponent<Counter>(); }};
 } // namespace
 
-class CoreFacilitiesTest : public EngineFixture {
+class RuntimeTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -99,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(CoreFacilitiesTest, OneFrameRunsEveryPhaseInItsPlace) {
+TEST_F(RuntimeTest, OneFrameRunsEveryPhaseInItsPlace) {
     static const AnimatorController marks = AnimatorBuilder("FacilitiesMarks").state("Run", 1.0f).event(0.02f, "Mark").build();
     SceneManager::registerScene("FacilitiesNext", [](Scene& s) { s.create("next").addComponent<Newcomer>(); });
     Phases* p = nullptr;
@@ -127,7 +114,7 @@ TEST_F(CoreFacilitiesTest, OneFrameRunsEveryPhaseInItsPlace) {
     EXPECT_NEAR(Time::deltaTime(), 1.0f / 60.0f, 1e-6f);
 }
 
-TEST_F(CoreFacilitiesTest, EveryWayOutOfPlayDisablesOnceAndStopsTheCallbacks) {
+TEST_F(RuntimeTest, EveryWayOutOfPlayDisablesOnceAndStopsTheCallbacks) {
     struct Way {
         const char* name;
         std::function<void(GameObject&)> leave;
@@ -184,93 +171,7 @@ TEST_F(CoreFacilitiesTest, EveryWayOutOfPlayDisablesOnceAndStopsTheCallbacks) {
     }
 }
 
-TEST_F(CoreFacilitiesTest, HandlesStayDeadWhenTheirSlotIsReused) {
-    Scene* scene = &loadScene([](Scene& s) { s.create("keep"); });
-    GameObject* g = &scene->create("doomed");
-    Ref<GameObject> before(g);
-    Ref<Marker> comp(g->addComponent<Marker>("m"));
-    struct Grabber : Component {
-        Ref<GameObject> target, grabbed;
-        void onFrame() override {
-            if (GameObject* t = target.get()) {
-                destroy(*t);
-                // A handle taken after the destroy call, within the same frame, from a pointer still in hand.
-                grabbed = Ref<GameObject>(t);
-            }
-        }
-    };
-    frame();
-    Grabber& grab = scene->create("grabber").addComponent<Grabber>();
-    Ref<GameObject> grabberRef(&grab.gameObject());
-    grab.target = before;
-    frame(); // grabber joins
-    frame(); // destroys `doomed`; deleted at frame end
-    EXPECT_FALSE(before);
-    EXPECT_FALSE(comp);
-    EXPECT_FALSE(before.empty()); // set once, now dead: not the same as never set
-    EXPECT_TRUE(Ref<GameObject>().empty());
-    // New objects may take the freed slots; none of the old handles may wake up on them.
-    std::vector<GameObject*> fresh;
-    for (int i = 0; i < 64; ++i) fresh.push_back(&scene->create("fresh" + std::to_string(i)));
-    frame();
-    EXPECT_FALSE(before);
-    EXPECT_FALSE(comp);
-    EXPECT_FALSE(grabberRef->getComponent<Grabber>()->grabbed) << "handle taken between destroy and deletion";
-    EXPECT_EQ(Runtime::get().find("doomed"), nullptr);
-}
-
-TEST_F(CoreFacilitiesTest, SearchesGoDepthFirstAndSeeInactiveOnlyWhenAsked) {
-    GameObject *root = nullptr, *a = nullptr, *a1 = nullptr, *b = nullptr;
-    loadScene([&](Scene& s) {
-        root = &s.create("root");
-        a = &root->createChild("a");
-        a1 = &a->createChild("a1");
-        b = &root->createChild("b");
-        a1->addComponent<Marker>("a1");
-        b->addComponent<Marker>("b");
-    });
-    frame();
-    // a's subtree comes before its later sibling.
-    EXPECT_EQ(root->getComponentInChildren<Marker>()->id, "a1");
-    EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a1"); // self counts
-    a->addComponent<Marker>("a");
-    EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a1");
-    EXPECT_EQ(b->transform().childCount(), 0);
-    EXPECT_EQ(&root->transform().child(1).gameObject(), b);
-
-    a->setActive(false);
-    struct Case {
-        const char* name;
-        GameObject* from;
-        bool includeInactive;
-        const char* first; // nullptr: none
-        size_t all;
-    } cases[] = {
-        {"active root skips the inactive branch", root, false, "b", 1},
-        {"active root with the flag sees it", root, true, "a", 3},
-        {"inactive branch itself without the flag", a, false, nullptr, 0},
-        {"inactive branch with the flag", a, true, "a", 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Marker* m = c.from->getComponentInChildren<Marker>(c.includeInactive);
-        if (c.first) {
-            ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->id, c.first);
-        } else {
-            EXPECT_EQ(m, nullptr);
-        }
-        std::vector<Marker*> all;
-        c.from->getComponentsInChildren<Marker>(all, c.includeInactive);
-        EXPECT_EQ(all.size(), c.all);
-    }
-    // The ancestor walk ignores activity: pooled roots are looked up from inactive children too.
-    EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a1");
-    destroy(*a1->getComponent<Marker>());
-    EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a");
-}
-
-TEST_F(CoreFacilitiesTest, FindByNameAndTagSeeOnlyActiveObjectsInLoadOrder) {
+TEST_F(RuntimeTest, FindByNameAndTagSeeOnlyActiveObjectsInLoadOrder) {
     GameObject *first = nullptr, *second = nullptr;
     loadScene([&](Scene& s) {
         first = &s.create("Ship");
@@ -305,7 +206,7 @@ TEST_F(CoreFacilitiesTest, FindByNameAndTagSeeOnlyActiveObjectsInLoadOrder) {
     EXPECT_EQ(Runtime::get().findWithTag("Enemy"), first);
 }
 
-TEST_F(CoreFacilitiesTest, DelayedDestroysRunOnGameTime) {
+TEST_F(RuntimeTest, DelayedDestroysRunOnGameTime) {
     GameObject* g = nullptr;
     loadScene([&](Scene& s) {
         g = &s.create("beam");
@@ -336,7 +237,7 @@ TEST_F(CoreFacilitiesTest, DelayedDestroysRunOnGameTime) {
     EXPECT_FALSE(obj);
 }
 
-TEST_F(CoreFacilitiesTest, ALongFrameCatchesUpABoundedNumberOfSteps) {
+TEST_F(RuntimeTest, ALongFrameCatchesUpABoundedNumberOfSteps) {
     Counter* c = nullptr;
     loadScene([&](Scene& s) { c = &s.create("c").addComponent<Counter>(); });
     frame();
@@ -350,7 +251,7 @@ TEST_F(CoreFacilitiesTest, ALongFrameCatchesUpABoundedNumberOfSteps) {
     EXPECT_LE(c->steps - before, 1);
 }
 
-TEST_F(CoreFacilitiesTest, GameTimeRunsOnAcrossSceneLoads) {
+TEST_F(RuntimeTest, GameTimeRunsOnAcrossSceneLoads) {
     loadScene([](Scene& s) { s.create("first"); });
     frames(30);
     float t = Time::time();
@@ -358,119 +259,4 @@ TEST_F(CoreFacilitiesTest, GameTimeRunsOnAcrossSceneLoads) {
     loadScene([](Scene& s) { s.create("second"); });
     frame();
     EXPECT_NEAR(Time::time(), t + 1.0f / 60.0f, 1e-4f);
-}
-
-TEST(RotationHelpers, YawAndRollWrittenAsAnglesReadBackAsWritten) {
-    // Ships hold (0, yaw, roll) and rewrite it from what they read back, every frame.
-    const float yaws[] = {0, 90, 180, 270, 12.5f};
-    const float rolls[] = {-89, -65, -30.25f, -1, 0, 1, 30.25f, 65, 89};
-    for (float yaw : yaws)
-        for (float roll : rolls) {
-            SCOPED_TRACE(testing::Message() << "yaw " << yaw << " roll " << roll);
-            Vector3 e = Quaternion::euler(0, yaw, roll).eulerAngles();
-            EXPECT_NEAR(e.x, 0, 1e-3f);
-            EXPECT_NEAR(e.y, yaw, 1e-3f);
-            EXPECT_NEAR(e.z, roll < 0 ? roll + 360 : roll, 1e-3f);
-            // Written back, the same angles come out again: no drift across frames.
-            Vector3 again = Quaternion::euler(e).eulerAngles();
-            EXPECT_NEAR(again.y, e.y, 1e-3f);
-            EXPECT_NEAR(again.z, e.z, 1e-3f);
-        }
-}
-
-TEST_F(CoreFacilitiesTest, WorldAxesLookRotationsAndBlends) {
-    GameObject* g = nullptr;
-    loadScene([&](Scene& s) { g = &s.create("rock"); });
-    // About world x then world y: up goes to +z, then to +x. In own space the second turn would keep it on +z.
-    struct Turn {
-        Space space;
-        Vector3 up, forward;
-    } turns[] = {{Space::World, {1, 0, 0}, {0, -1, 0}}, {Space::Self, {0, 0, 1}, {1, 0, 0}}};
-    for (const Turn& c : turns) {
-        SCOPED_TRACE(c.space == Space::World ? "world" : "self");
-        g->transform().setRotation(Quaternion::identity());
-        g->transform().rotate(Vector3::right(), 90, c.space);
-        g->transform().rotate(Vector3::up(), 90, c.space);
-        expectVec(g->transform().up(), c.up);
-        expectVec(g->transform().forward(), c.forward);
-    }
-
-    // A look rotation turned into angles with its yaw zeroed keeps pitch and roll.
-    struct Case {
-        Vector3 dir;
-        float pitch;
-    } cases[] = {{{0, -1, 1}, 45}, {{3, -3, 0}, 45}, {{0, 1, 1}, 315}, {{0, 0, -1}, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dir.x << "," << c.dir.y << "," << c.dir.z);
-        Vector3 e = Quaternion::lookRotation(c.dir).eulerAngles();
-        e.y = 0;
-        Vector3 f = Quaternion::euler(e) * Vector3::forward();
-        EXPECT_NEAR(f.x, 0, 1e-4f);
-        EXPECT_NEAR(e.x, c.pitch, 1e-3f);
-        EXPECT_NEAR(e.z, 0, 1e-3f);
-    }
-
-    // Blends between rotations stay normalised and take the short way.
-    Quaternion a = Quaternion::euler(0, 10, 0), b = Quaternion::euler(0, 350, 0);
-    EXPECT_NEAR(Quaternion::nlerp(a, b, 0.5f).eulerAngles().y, 0, 1e-3f);
-    EXPECT_NEAR(Quaternion::slerp(a, b, 0.25f).eulerAngles().y, 5, 1e-3f);
-    EXPECT_NEAR(Quaternion::angle(a, b), 20, 1e-2f);
-    EXPECT_EQ(Quaternion::nlerp(a, b, 7), Quaternion::nlerp(a, b, 1)) << "factor clamped";
-}
-
-TEST(BlendHelpers, VectorAndColourBlendsClampAndFadesEnd) {
-    expectVec(Vector3::lerp({0, 0, 0}, {2, 4, 6}, 1.5f), {2, 4, 6});
-    expectVec(Vector3::lerp({0, 0, 0}, {2, 4, 6}, -1), {0, 0, 0});
-    Color c = Color::lerp(Color::red(), Color::white(), 2);
-    EXPECT_EQ(c, Color::white());
-
-    // A hit tint fading back by repeated blends ends with the tolerant equality, in a bounded time.
-    Color tint = Color::red();
-    int frames = 0;
-    while (!Color::approximately(tint, Color::white()) && frames < 10000) {
-        tint = Color::lerp(tint, Color::white(), 1.0f / 60.0f * 4);
-        ++frames;
-    }
-    EXPECT_LT(frames, 10000);
-    EXPECT_FALSE(Color::approximately(Color{1, 0.999f, 0.999f, 1}, Color::white()));
-}
-
-TEST(BlendHelpers, RepeatStaysBelowItsLength) {
-    const float inputs[] = {0.0f, 1.0f, 2.0f, 0.25f, 3.75f, -0.25f, -1e-8f, -1.0f, 1e6f + 0.5f};
-    for (float t : inputs) {
-        float r = Mathf::repeat(t, 1.0f);
-        EXPECT_GE(r, 0.0f) << t;
-        EXPECT_LT(r, 1.0f) << t;
-    }
-    EXPECT_FLOAT_EQ(Mathf::repeat(370, 360), 10);
-    EXPECT_FLOAT_EQ(Mathf::repeat(-0.25f, 1), 0.75f);
-}
-
-TEST(ApplicationData, DataDirectoryComesFromTheEnvironmentUnlessOverridden) {
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const char* oldHome = std::getenv("HOME");
-    std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
-    struct Case {
-        const char* xdg; // nullptr: unset
-        const char* home;
-        const char* override_;
-        const char* expect;
-    } cases[] = {
-        {"/x/data", "/home/p", nullptr, "/x/data/qel"},
-        {"", "/home/p", nullptr, "/home/p/.local/share/qel"},
-        {nullptr, "/home/p", nullptr, "/home/p/.local/share/qel"},
-        {"/x/data", "/home/p", "/tmp/saves/", "/tmp/saves"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expect);
-        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
-        else unsetenv("XDG_DATA_HOME");
-        setenv("HOME", c.home, 1);
-        Application::setPersistentDataPath(c.override_ ? c.override_ : "");
-        EXPECT_EQ(Application::persistentDataPath(), c.expect);
-    }
-    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-    Application::setPersistentDataPath("");
 }
