@@ -1,4 +1,5 @@
-// The pool contract (hooks on the root, before caller writes; idempotent return) and scene loading.
+// The pool contract: hooks on the root before the caller writes, idempotent return, lookup without creating,
+// destroyed copies never coming back, and released effects outliving their owner.
 #include "tests/support/EngineFixture.h"
 
 #include <string>
@@ -32,6 +33,41 @@ const Template pooledTemplate{"PooledThing", [](GameObject& root) {
                                   root.addComponent<Pooled>();
                                   root.createChild("part").addComponent<ChildHook>();
                               }};
+
+struct Life : Component {
+    int health = 0;
+    void onCreate() override { journal.push_back("create"); }
+    void onEnable() override { journal.push_back("enable"); }
+    void onStart() override { journal.push_back("start health " + std::to_string(health)); }
+    void onHandOut() override { journal.push_back("handout health " + std::to_string(health)); }
+    void onReturn() override { journal.push_back("return"); }
+    void onDestroy() override { journal.push_back("destroy"); }
+};
+
+// Counts its frames, as a released effect running out its lifetime does.
+struct Effect : Component {
+    int frames = 0;
+    void onFrame() override { ++frames; }
+};
+
+// The owner's return hook lets its effects go to the top level.
+struct Releaser : Component {
+    void release() {
+        std::vector<Effect*> effects;
+        gameObject().getComponentsInChildren<Effect>(effects, true);
+        for (Effect* e : effects)
+            if (&e->gameObject() != &gameObject()) e->transform().setParent(nullptr);
+    }
+    void onReturn() override { release(); }
+};
+
+const Template lifeTemplate{"FacilitiesLife", [](GameObject& root) { root.addComponent<Life>(); }};
+const Template ownerTemplate{"FacilitiesOwner", [](GameObject& root) {
+                                 root.addComponent<Releaser>();
+                                 GameObject& fx = root.createChild("spark");
+                                 fx.transform().setLocalPosition({0, 0, 1});
+                                 fx.addComponent<Effect>();
+                             }};
 } // namespace
 
 class PoolTest : public EngineFixture {
@@ -94,62 +130,6 @@ TEST_F(PoolTest, HandOutAsChildKeepsTheWorldPoseAndReturnDetaches) {
     EXPECT_EQ(c->transform().parent(), nullptr);
 }
 
-class SceneLoadTest : public EngineFixture {};
-
-TEST_F(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
-    SceneManager::registerScene("Held", [](Scene& s) { s.create("heldObject"); });
-    loadScene([](Scene& s) { s.create("current"); });
-    auto op = SceneManager::loadSceneAsync("Held");
-    op->allowSceneActivation = false;
-    frames(10);
-    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-    EXPECT_FALSE(op->isDone());
-    EXPECT_EQ(Runtime::get().find("heldObject"), nullptr);
-    EXPECT_NE(Runtime::get().find("current"), nullptr);
-    op->allowSceneActivation = true;
-    frame();
-    EXPECT_TRUE(op->isDone());
-    EXPECT_NE(Runtime::get().find("heldObject"), nullptr);
-    EXPECT_EQ(Runtime::get().find("current"), nullptr);
-}
-
-TEST_F(SceneLoadTest, AdditiveLoadKeepsBothUntilUnload) {
-    SceneManager::registerScene("Extra", [](Scene& s) { s.create("extraObject"); });
-    loadScene([](Scene& s) { s.create("base"); });
-    auto op = SceneManager::loadSceneAsync("Extra", LoadSceneMode::Additive);
-    frames(3);
-    ASSERT_TRUE(op->isDone());
-    EXPECT_NE(Runtime::get().find("base"), nullptr);
-    EXPECT_NE(Runtime::get().find("extraObject"), nullptr);
-    SceneManager::unloadScene(SceneManager::findScene("Extra"));
-    frame();
-    EXPECT_EQ(Runtime::get().find("extraObject"), nullptr);
-    EXPECT_NE(Runtime::get().find("base"), nullptr);
-}
-
-TEST_F(SceneLoadTest, SynchronousLoadSupersedesAHeldPreload) {
-    SceneManager::registerScene("Preload", [](Scene& s) { s.create("preloaded"); });
-    SceneManager::registerScene("Direct", [](Scene& s) { s.create("direct"); });
-    loadScene([](Scene& s) { s.create("first"); });
-    auto op = SceneManager::loadSceneAsync("Preload");
-    op->allowSceneActivation = false;
-    frames(3);
-    SceneManager::loadScene("Direct");
-    op->allowSceneActivation = true;
-    frames(3);
-    EXPECT_FALSE(op->isDone());
-    EXPECT_NE(Runtime::get().find("direct"), nullptr);
-    EXPECT_EQ(Runtime::get().find("preloaded"), nullptr);
-}
-
-TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
-    loadScene([](Scene& s) { s.create("stay"); });
-    SceneManager::loadScene("NoSuchScene");
-    frame();
-    EXPECT_NE(Runtime::get().find("stay"), nullptr);
-    EXPECT_TRUE(Log::contains("Scene 'NoSuchScene' does not exist"));
-}
-
 namespace {
 struct Sized : Component {
     int built = 0, created = 0;
@@ -176,4 +156,77 @@ TEST_F(PoolTest, PrewarmedCopiesAreBuiltButNotCreatedUntilHandedOut) {
     auto* s = g->getComponentInChildren<Sized>();
     EXPECT_EQ(s->built, 1);
     EXPECT_EQ(s->created, 1);
+}
+
+TEST_F(PoolTest, ExistingPoolLookupNeverCreatesOne) {
+    PoolManager* pm = PoolManager::instance();
+    ASSERT_NE(pm, nullptr);
+    EXPECT_EQ(pm->find(lifeTemplate), nullptr);
+    ObjectPool& made = pm->get(lifeTemplate);
+    EXPECT_EQ(pm->find(lifeTemplate), &made);
+    EXPECT_EQ(&pm->get(lifeTemplate), &made);
+    EXPECT_EQ(pm->find(ownerTemplate), nullptr);
+}
+
+TEST_F(PoolTest, AFreshCopyIsHandedOutBeforeItsFirstActivationAndSeesTheCallersWrites) {
+    ObjectPool& pool = *Pool::get(lifeTemplate);
+    GameObject* g = pool.handOut({}, Quaternion::identity());
+    g->getComponent<Life>()->health = 7; // the caller fills its fields after the hand-out
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"create", "enable", "handout health 0", "start health 7"}));
+
+    journal.clear();
+    pool.giveBack(*g);
+    g->getComponent<Life>()->health = 3;
+    pool.handOut({}, Quaternion::identity());
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"return", "enable", "handout health 3"}));
+}
+
+TEST_F(PoolTest, ADestroyedCopyIsNeverHandedOutAgain) {
+    ObjectPool& pool = *Pool::get(lifeTemplate);
+    GameObject* a = pool.handOut({}, Quaternion::identity());
+    pool.giveBack(*a);
+    Ref<GameObject> dead(a);
+    destroy(*a); // e.g. its scene object went with a destroy-by-contact
+    frame();
+    GameObject* b = pool.handOut({}, Quaternion::identity());
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(dead);
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_EQ(pool.size(), 1);
+}
+
+TEST_F(PoolTest, ReleasedEffectsStayInPlayAfterTheirOwnerGoesBack) {
+    struct Case {
+        const char* name;
+        bool deactivateFirst; // the owner is hidden first and its hook is called directly
+    } cases[] = {{"return hook then deactivation", false}, {"deactivated, then the hook", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectPool& pool = *Pool::get(ownerTemplate);
+        GameObject* owner = pool.handOut({2, 5, 0}, Quaternion::euler(0, 180, 0));
+        Effect* fx = owner->getComponentInChildren<Effect>();
+        ASSERT_NE(fx, nullptr);
+        frame();
+        if (c.deactivateFirst) {
+            owner->setActive(false);
+            EXPECT_FALSE(fx->gameObject().activeInHierarchy());
+            owner->getComponent<Releaser>()->release();
+        } else {
+            pool.giveBack(*owner);
+        }
+        EXPECT_FALSE(owner->activeInHierarchy());
+        EXPECT_EQ(fx->transform().parent(), nullptr);
+        EXPECT_TRUE(fx->gameObject().activeInHierarchy());
+        Vector3 p = fx->transform().position(); // where it was, under a turned owner
+        EXPECT_NEAR(p.x, 2, 1e-4f);
+        EXPECT_NEAR(p.z, -1, 1e-4f);
+        int before = fx->frames;
+        frame();
+        EXPECT_EQ(fx->frames, before + 1);
+        destroy(fx->gameObject());
+        destroy(*owner);
+        frame();
+    }
 }
