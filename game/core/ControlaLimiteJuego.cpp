@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/PauseMenuController.h"
+#include "game/core/ScreenCorner.h"
 
 void ControlaLimiteJuego::onCreate() { controlaLimitesCamara(); }
 
@@ -21,10 +21,7 @@ void ControlaLimiteJuego::controlaLimitesCamara() {
         warnedNoCamera_ = true;
         return;
     }
-    // The corner is taken at the camera's own z, as the stage cameras are laid out for.
-    float depth = cam->transform().position().z;
-    Vector3 corner = cam->screenToWorldPoint(
-        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), depth});
+    Vector2 corner = esquinaPantalla(*cam);
     float bx = corner.x, by = corner.y;
     screenBounds = {bx, by};
     limiteDer = bx;
