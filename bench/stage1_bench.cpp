@@ -1,4 +1,5 @@
 // A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
+#include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -11,34 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <filesystem>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> allocations{0};
-// Set while frames are measured.
-volatile bool measuring = false;
-// A place for a debugger's breakpoint: every allocation of a measured frame passes here.
-[[gnu::noinline]] void allocatedWhileMeasuring() { asm volatile(""); }
-// Kept out of line so the compiler does not pair the replaced operators with malloc and free itself.
-[[gnu::noinline]] void* grab(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (measuring) allocatedWhileMeasuring();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-} // namespace
-
-void* operator new(std::size_t n) { return grab(n); }
-void* operator new[](std::size_t n) { return grab(n); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 constexpr int kEnemies = 60;
@@ -115,16 +90,16 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
     }
 
     long long frames = 0;
-    long long before = allocations.load();
-    measuring = true;
+    long long before = allocationCount();
+    measureAllocations(true);
     for (auto _ : state) {
         keepHeroAlive();
         crowd.topUp();
         tick();
         ++frames;
     }
-    measuring = false;
-    long long allocs = allocations.load() - before;
+    measureAllocations(false);
+    long long allocs = allocationCount() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     std::vector<GameObject*> live;
     Runtime::get().liveObjects(live);
@@ -149,15 +124,15 @@ void BM_Stage1AsPlayed(benchmark::State& state) {
         tick();
     }
     long long frames = 0;
-    long long before = allocations.load();
-    measuring = true;
+    long long before = allocationCount();
+    measureAllocations(true);
     for (auto _ : state) {
         keepHeroAlive();
         tick();
         ++frames;
     }
-    measuring = false;
-    long long allocs = allocations.load() - before;
+    measureAllocations(false);
+    long long allocs = allocationCount() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["stage_time"] = GameController::contadorTiempoFase;
