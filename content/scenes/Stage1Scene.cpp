@@ -210,8 +210,8 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     gc.contGetLife = 1;
     gc.numeroMaximoPickUpEnPantalla = 2;
     gc.isResultsScreenScene = false;
-    // Three death dialogs are picked from at random; they stay empty until the dialogs are written,
-    // so a death shows the plain game-over panel.
+    // Three death dialogs are picked from at random; all three are empty, so a death shows the plain
+    // game-over panel.
     gc.scriptsDialogoMuerte.assign(3, Ref<DialogController>());
 
     auto& music = core.addComponent<AudioSource>();

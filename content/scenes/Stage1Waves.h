@@ -11,7 +11,7 @@ class GameController;
 class Scene;
 class Template;
 
-// Fires scene events by the stage timer until the stage's dialogs take the waves over.
+// Fires scene events by the stage timer.
 class Stage1Waves : public Component {
 public:
     struct Paso {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-// The boxes, portraits and lines of a dialog are not wired yet; say so once instead of every frame.
+// A dialog has no boxes, portraits or lines wired to it; say so once instead of every frame.
 void DialogController::muestraDialogo() {
     if (reportedEmpty_) return;
     reportedEmpty_ = true;
