@@ -150,11 +150,9 @@ void BM_PhysicsFrame(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 300; ++i) Runtime::get().tick(Time::fixedDeltaTime); // reach steady state
-    long long allocsBefore = allocationCount();
     long long entersBefore = HitCounter::enters, exitsBefore = HitCounter::exits;
-    for (auto _ : state) Runtime::get().tick(Time::fixedDeltaTime);
+    measuredFrames(state, [] { Runtime::get().tick(Time::fixedDeltaTime); });
     double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocsBefore) / frames;
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::get().colliderCount());
     state.counters["pairs"] = static_cast<double>(PhysicsWorld::get().pairCount());
     state.counters["enters_per_frame"] = static_cast<double>(HitCounter::enters - entersBefore) / frames;

@@ -89,18 +89,11 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
         tick();
     }
 
-    long long frames = 0;
-    long long before = allocationCount();
-    measureAllocations(true);
-    for (auto _ : state) {
+    measuredFrames(state, [&] {
         keepHeroAlive();
         crowd.topUp();
         tick();
-        ++frames;
-    }
-    measureAllocations(false);
-    long long allocs = allocationCount() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    });
     std::vector<GameObject*> live;
     Runtime::get().liveObjects(live);
     state.counters["live_objects"] = static_cast<double>(live.size());
@@ -123,18 +116,11 @@ void BM_Stage1AsPlayed(benchmark::State& state) {
         keepHeroAlive();
         tick();
     }
-    long long frames = 0;
-    long long before = allocationCount();
-    measureAllocations(true);
-    for (auto _ : state) {
+    measuredFrames(state, [] {
         keepHeroAlive();
         tick();
-        ++frames;
-    }
-    measureAllocations(false);
-    long long allocs = allocationCount() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
-    state.counters["frames"] = static_cast<double>(frames);
+    });
+    state.counters["frames"] = static_cast<double>(state.iterations());
     state.counters["stage_time"] = GameController::contadorTiempoFase;
     Runtime::get().reset();
 }
