@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace {
-// Until the splash screen exists the game starts in the first stage.
+// The game starts in the first stage.
 constexpr const char* kStartScene = "QelPScene1-FP";
 // A headless run without --frames still ends: ten minutes of game.
 constexpr long long kHeadlessFrameLimit = 36000;

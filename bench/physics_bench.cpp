@@ -1,51 +1,12 @@
 // Cost of a frame with a physics step over 1000 moving colliders, half of them pooled and cycled
 // through the pool every frame, and the heap allocations of such a steady-state frame.
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<size_t> gAllocations{0};
-
-void* countedAlloc(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* countedAlignedAlloc(std::size_t n, std::align_val_t a) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t al = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t n) { return countedAlloc(n); }
-void* operator new[](std::size_t n) { return countedAlloc(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n, std::align_val_t a) { return countedAlignedAlloc(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return countedAlignedAlloc(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -189,11 +150,9 @@ void BM_PhysicsFrame(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 300; ++i) Runtime::get().tick(Time::fixedDeltaTime); // reach steady state
-    size_t allocsBefore = gAllocations.load();
     long long entersBefore = HitCounter::enters, exitsBefore = HitCounter::exits;
-    for (auto _ : state) Runtime::get().tick(Time::fixedDeltaTime);
+    measuredFrames(state, [] { Runtime::get().tick(Time::fixedDeltaTime); });
     double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - allocsBefore) / frames;
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::get().colliderCount());
     state.counters["pairs"] = static_cast<double>(PhysicsWorld::get().pairCount());
     state.counters["enters_per_frame"] = static_cast<double>(HitCounter::enters - entersBefore) / frames;
@@ -213,7 +172,7 @@ void BM_Raycast(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(0);
     for (int i = 0; i < 60; ++i) Runtime::get().tick(Time::fixedDeltaTime);
-    size_t allocsBefore = gAllocations.load();
+    long long allocsBefore = allocationCount();
     int hits = 0;
     float x = 0;
     for (auto _ : state) {
@@ -224,7 +183,7 @@ void BM_Raycast(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
     state.counters["allocs_per_iter"] =
-        static_cast<double>(gAllocations.load() - allocsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationCount() - allocsBefore) / static_cast<double>(state.iterations());
     Runtime::get().reset();
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);

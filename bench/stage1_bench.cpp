@@ -1,4 +1,5 @@
 // A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
+#include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/EnemyTemplates.h"
@@ -12,34 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <filesystem>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> allocations{0};
-// Set while frames are measured.
-volatile bool measuring = false;
-// A place for a debugger's breakpoint: every allocation of a measured frame passes here.
-[[gnu::noinline]] void allocatedWhileMeasuring() { asm volatile(""); }
-// Kept out of line so the compiler does not pair the replaced operators with malloc and free itself.
-[[gnu::noinline]] void* grab(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (measuring) allocatedWhileMeasuring();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-} // namespace
-
-void* operator new(std::size_t n) { return grab(n); }
-void* operator new[](std::size_t n) { return grab(n); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 constexpr int kEnemies = 60;
@@ -116,18 +91,11 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
         tick();
     }
 
-    long long frames = 0;
-    long long before = allocations.load();
-    measuring = true;
-    for (auto _ : state) {
+    measuredFrames(state, [&] {
         keepHeroAlive();
         crowd.topUp();
         tick();
-        ++frames;
-    }
-    measuring = false;
-    long long allocs = allocations.load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    });
     std::vector<GameObject*> live;
     Runtime::get().liveObjects(live);
     state.counters["live_objects"] = static_cast<double>(live.size());
@@ -150,18 +118,11 @@ void BM_Stage1AsPlayed(benchmark::State& state) {
         keepHeroAlive();
         tick();
     }
-    long long frames = 0;
-    long long before = allocations.load();
-    measuring = true;
-    for (auto _ : state) {
+    measuredFrames(state, [] {
         keepHeroAlive();
         tick();
-        ++frames;
-    }
-    measuring = false;
-    long long allocs = allocations.load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
-    state.counters["frames"] = static_cast<double>(frames);
+    });
+    state.counters["frames"] = static_cast<double>(state.iterations());
     state.counters["stage_time"] = GameController::contadorTiempoFase;
     Runtime::get().reset();
 }

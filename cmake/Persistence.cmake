@@ -13,7 +13,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_custom_target(fuzz_nrbf_run
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz-corpus
     COMMAND $<TARGET_FILE:fuzz_nrbf> -max_total_time=${QEL_FUZZ_SECONDS} -max_len=32768 -timeout=10
-            -rss_limit_mb=2048 ${CMAKE_BINARY_DIR}/fuzz-corpus ${CMAKE_SOURCE_DIR}/tests/persistence/data
+            -rss_limit_mb=2048 ${CMAKE_BINARY_DIR}/fuzz-corpus ${CMAKE_SOURCE_DIR}/tests/game/persistence/data
     DEPENDS fuzz_nrbf
     USES_TERMINAL)
 endif()

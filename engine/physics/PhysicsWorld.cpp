@@ -117,92 +117,104 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
 uint32_t keyLo(uint64_t k) { return static_cast<uint32_t>(k >> 32); }
 uint32_t keyHi(uint64_t k) { return static_cast<uint32_t>(k & 0xffffffffu); }
 
+// Where a collider stands: its centre in the world and in the plane, its rotation and its absolute scale.
+struct Placement {
+    Vector3 p;
+    b2Vec2 c;
+    Quaternion q;
+    Vector3 s;
+};
+
+// Each shape fills the body's footprint and height range and gives its tight box in the plane;
+// false when its size is unusable.
+bool boxShape(Body& b, const BoxCollider& box, const Placement& at, b2AABB& tight) {
+    Vector3 h = absv(Vector3::scale(box.size, at.s) * 0.5f);
+    if (!finite(h)) return false;
+    Vector3 ax = at.q * Vector3::right(), ay = at.q * Vector3::up(), az = at.q * Vector3::forward();
+    // The footprint is the box's yaw frame: a tilted box gets the rectangle around its shadow.
+    b2Vec2 r = plane(ax);
+    if (r.LengthSquared() < 1e-6f) {
+        b2Vec2 f = plane(az);
+        r = {f.y, -f.x};
+    }
+    r.Normalize();
+    b2Vec2 n = b2Cross(1.0f, r);
+    b2Vec2 a1 = h.x * plane(ax), a2 = h.y * plane(ay), a3 = h.z * plane(az);
+    float ex = std::fabs(b2Dot(a1, r)) + std::fabs(b2Dot(a2, r)) + std::fabs(b2Dot(a3, r));
+    float ez = std::fabs(b2Dot(a1, n)) + std::fabs(b2Dot(a2, n)) + std::fabs(b2Dot(a3, n));
+    float ey = std::fabs(ax.y) * h.x + std::fabs(ay.y) * h.y + std::fabs(az.y) * h.z;
+    b2Vec2 c = at.c, u = ex * r, v = ez * n;
+    b.verts[0] = c - u - v;
+    b.verts[1] = c + u - v;
+    b.verts[2] = c + u + v;
+    b.verts[3] = c - u + v;
+    b.count = 4;
+    b.radius = 0;
+    b.centre = c;
+    b.axis = r;
+    b.hx = ex;
+    b.hz = ez;
+    b.ymin = at.p.y - ey;
+    b.ymax = at.p.y + ey;
+    b2Vec2 e{std::fabs(u.x) + std::fabs(v.x), std::fabs(u.y) + std::fabs(v.y)};
+    tight = {c - e, c + e};
+    return true;
+}
+
+bool sphereShape(Body& b, const SphereCollider& sphere, const Placement& at, b2AABB& tight) {
+    float r = std::fabs(sphere.radius) * std::max({at.s.x, at.s.y, at.s.z});
+    b.verts[0] = at.c;
+    b.count = 1;
+    b.radius = r;
+    b.ymin = at.p.y - r;
+    b.ymax = at.p.y + r;
+    tight = {at.c - b2Vec2(r, r), at.c + b2Vec2(r, r)};
+    return true;
+}
+
+bool capsuleShape(Body& b, const CapsuleCollider& cap, const Placement& at, b2AABB& tight) {
+    float r = std::fabs(cap.radius) * std::max({at.s.x, at.s.y, at.s.z});
+    int dir = std::clamp(cap.direction, 0, 2);
+    float axisScale = dir == 0 ? at.s.x : dir == 1 ? at.s.y : at.s.z;
+    float half = std::max(0.0f, std::fabs(cap.height) * axisScale * 0.5f - r);
+    Vector3 local = dir == 0 ? Vector3::right() : dir == 1 ? Vector3::up() : Vector3::forward();
+    Vector3 a = (at.q * local) * half;
+    b2Vec2 p1 = plane(at.p + a), p2 = plane(at.p - a);
+    b.verts[0] = p1;
+    b.verts[1] = p2;
+    // A capsule standing upright casts a circle.
+    b.count = (p1 - p2).LengthSquared() > 1e-10f ? 2 : 1;
+    if (b.count == 1) b.verts[0] = at.c;
+    b.radius = r;
+    float ey = std::fabs(a.y) + r;
+    b.ymin = at.p.y - ey;
+    b.ymax = at.p.y + ey;
+    tight = {b2Min(p1, p2) - b2Vec2(r, r), b2Max(p1, p2) + b2Vec2(r, r)};
+    return true;
+}
+
 // Builds the prism of a collider from its transform; false when the transform or size is unusable.
 bool computeShape(Body& b) {
     const Collider& col = *b.collider;
     const Transform& t = col.gameObject().transform();
-    Vector3 p = t.transformPoint(col.center);
-    Quaternion q = t.rotation();
-    Vector3 s = absv(t.lossyScale());
+    Placement at;
+    at.p = t.transformPoint(col.center);
+    at.c = plane(at.p);
+    at.q = t.rotation();
+    at.s = absv(t.lossyScale());
     b.kind = col.shape();
-    b2Vec2 c = plane(p);
-    b2Vec2 lo, hi;
+    b2AABB tight{};
+    bool ok = false;
     switch (b.kind) {
-    case Collider::Shape::Box: {
-        const auto& box = static_cast<const BoxCollider&>(col);
-        Vector3 h = absv(Vector3::scale(box.size, s) * 0.5f);
-        if (!finite(h)) return false;
-        Vector3 ax = q * Vector3::right(), ay = q * Vector3::up(), az = q * Vector3::forward();
-        // The footprint is the box's yaw frame: a tilted box gets the rectangle around its shadow.
-        b2Vec2 r = plane(ax);
-        if (r.LengthSquared() < 1e-6f) {
-            b2Vec2 f = plane(az);
-            r = {f.y, -f.x};
-        }
-        r.Normalize();
-        b2Vec2 n = b2Cross(1.0f, r);
-        b2Vec2 a1 = h.x * plane(ax), a2 = h.y * plane(ay), a3 = h.z * plane(az);
-        float ex = std::fabs(b2Dot(a1, r)) + std::fabs(b2Dot(a2, r)) + std::fabs(b2Dot(a3, r));
-        float ez = std::fabs(b2Dot(a1, n)) + std::fabs(b2Dot(a2, n)) + std::fabs(b2Dot(a3, n));
-        float ey = std::fabs(ax.y) * h.x + std::fabs(ay.y) * h.y + std::fabs(az.y) * h.z;
-        b2Vec2 u = ex * r, v = ez * n;
-        b.verts[0] = c - u - v;
-        b.verts[1] = c + u - v;
-        b.verts[2] = c + u + v;
-        b.verts[3] = c - u + v;
-        b.count = 4;
-        b.radius = 0;
-        b.centre = c;
-        b.axis = r;
-        b.hx = ex;
-        b.hz = ez;
-        b.ymin = p.y - ey;
-        b.ymax = p.y + ey;
-        b2Vec2 e{std::fabs(u.x) + std::fabs(v.x), std::fabs(u.y) + std::fabs(v.y)};
-        lo = c - e;
-        hi = c + e;
-        break;
+    case Collider::Shape::Box: ok = boxShape(b, static_cast<const BoxCollider&>(col), at, tight); break;
+    case Collider::Shape::Sphere: ok = sphereShape(b, static_cast<const SphereCollider&>(col), at, tight); break;
+    case Collider::Shape::Capsule: ok = capsuleShape(b, static_cast<const CapsuleCollider&>(col), at, tight); break;
     }
-    case Collider::Shape::Sphere: {
-        const auto& sphere = static_cast<const SphereCollider&>(col);
-        float r = std::fabs(sphere.radius) * std::max({s.x, s.y, s.z});
-        b.verts[0] = c;
-        b.count = 1;
-        b.radius = r;
-        b.ymin = p.y - r;
-        b.ymax = p.y + r;
-        lo = c - b2Vec2(r, r);
-        hi = c + b2Vec2(r, r);
-        break;
-    }
-    case Collider::Shape::Capsule: {
-        const auto& cap = static_cast<const CapsuleCollider&>(col);
-        float r = std::fabs(cap.radius) * std::max({s.x, s.y, s.z});
-        int dir = std::clamp(cap.direction, 0, 2);
-        float axisScale = dir == 0 ? s.x : dir == 1 ? s.y : s.z;
-        float half = std::max(0.0f, std::fabs(cap.height) * axisScale * 0.5f - r);
-        Vector3 local = dir == 0 ? Vector3::right() : dir == 1 ? Vector3::up() : Vector3::forward();
-        Vector3 a = (q * local) * half;
-        b2Vec2 p1 = plane(p + a), p2 = plane(p - a);
-        b.verts[0] = p1;
-        b.verts[1] = p2;
-        // A capsule standing upright casts a circle.
-        b.count = (p1 - p2).LengthSquared() > 1e-10f ? 2 : 1;
-        if (b.count == 1) b.verts[0] = c;
-        b.radius = r;
-        float ey = std::fabs(a.y) + r;
-        b.ymin = p.y - ey;
-        b.ymax = p.y + ey;
-        lo = b2Min(p1, p2) - b2Vec2(r, r);
-        hi = b2Max(p1, p2) + b2Vec2(r, r);
-        break;
-    }
-    }
-    if (!finite(p) || !std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y) ||
-        !std::isfinite(b.ymin) || !std::isfinite(b.ymax))
+    b2Vec2 lo = tight.lowerBound, hi = tight.upperBound;
+    if (!ok || !finite(at.p) || !std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) ||
+        !std::isfinite(hi.y) || !std::isfinite(b.ymin) || !std::isfinite(b.ymax))
         return false;
-    b.aabb.lowerBound = lo;
-    b.aabb.upperBound = hi;
+    b.aabb = tight;
     return true;
 }
 

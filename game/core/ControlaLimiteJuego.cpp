@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/PauseMenuController.h"
+#include "game/core/ScreenCorner.h"
 
 void ControlaLimiteJuego::onCreate() { controlaLimitesCamara(); }
 
@@ -20,10 +20,7 @@ void ControlaLimiteJuego::controlaLimitesCamara() {
         Log::warningOnce("ControlaLimiteJuego: no main camera; play-area limits unchanged");
         return;
     }
-    // The corner is taken at the camera's own z, as the stage cameras are laid out for.
-    float depth = cam->transform().position().z;
-    Vector3 corner = cam->screenToWorldPoint(
-        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), depth});
+    Vector2 corner = esquinaPantalla(*cam);
     float bx = corner.x, by = corner.y;
     screenBounds = {bx, by};
     limiteDer = bx;

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"
+#include "game/core/ScreenCorner.h"
 
 void PSBoundariesOrthographic::onStart() { controlaLimitesCamara(); }
 
@@ -25,9 +25,7 @@ void PSBoundariesOrthographic::controlaLimitesCamara() {
         Log::warningOnce({"PSBoundariesOrthographic: no main camera; limits of '", gameObject().name, "' unchanged"});
         return;
     }
-    float depth = cam->transform().position().z;
-    Vector3 corner = cam->screenToWorldPoint(
-        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), depth});
+    Vector2 corner = esquinaPantalla(*cam);
     float bx = corner.x, by = corner.y;
     screenBounds = {bx, by};
 

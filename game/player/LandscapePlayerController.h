@@ -1,11 +1,10 @@
-// Moves the player ship in the landscape stage.
+// The landscape ship's controller: holds the entry and exit flight flags the stage controller sets.
 #pragma once
 
 #include "engine/core/Component.h"
 
 class LandscapePlayerController : public Component {
 public:
-    // Only the flight flags the stage controller sets; the flight itself comes with the landscape stage.
     bool inicioDelJuego = false;
     bool FinalDelJuego = false;
 };

@@ -6,8 +6,8 @@
 #include "game/player/LandscapePlayerController.h"
 #include "game/player/LandscapePlayerLifeController.h"
 
-// The landscape ship's movement and life classes grow with the landscape stage; until they carry the push
-// target, the invulnerability timer and the beaten-boss flag, the matching steps are skipped.
+// A step that needs the push target, the invulnerability timer or the beaten-boss flag runs only when the
+// landscape ship's movement or life class carries that field; otherwise it is skipped.
 namespace {
 template <class M>
 void iniciaEmpuje(M& mov, float x, float z) {

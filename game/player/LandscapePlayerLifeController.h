@@ -5,7 +5,7 @@
 
 class LandscapePlayerLifeController : public Component {
 public:
-    // So far only health and damage; effects, invulnerability after a hit and death come with the landscape stage.
+    // Health and damage only: no hit effects, no invulnerability after a hit, no death.
     float MAXPlayerHealth = 5;
     float PlayerHealth = 5;
     bool invencible = false;

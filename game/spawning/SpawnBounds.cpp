@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/core/ScreenCorner.h"
 
 #include <string>
 
@@ -13,10 +13,7 @@ namespace SpawnBounds {
 bool esquinaPantalla(Vector2& out) {
     Camera* cam = Camera::main();
     if (!cam) return false;
-    float depth = cam->transform().position().z;
-    Vector3 c = cam->screenToWorldPoint(
-        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), depth});
-    out = {c.x, c.y};
+    out = esquinaPantalla(*cam);
     return true;
 }
 

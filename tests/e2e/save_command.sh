@@ -4,7 +4,7 @@
 set -u
 qel=$1
 src=$2
-data=$src/tests/persistence/data
+data=$src/tests/game/persistence/data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -1,4 +1,4 @@
-// Euler convention and read-back, interpolation helpers, exact stepping and float comparison.
+// Euler convention and read-back, interpolation and blend helpers, repeat, exact stepping and float comparison.
 #include "engine/core/Math.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +89,50 @@ TEST(ColorHsv, RoundTrip) {
     EXPECT_NEAR(back.r, c.r, 1e-4f);
     EXPECT_NEAR(back.g, c.g, 1e-4f);
     EXPECT_NEAR(back.b, c.b, 1e-4f);
+}
+
+TEST(RotationHelpers, YawAndRollWrittenAsAnglesReadBackAsWritten) {
+    // Ships hold (0, yaw, roll) and rewrite it from what they read back, every frame.
+    const float yaws[] = {0, 90, 180, 270, 12.5f};
+    const float rolls[] = {-89, -65, -30.25f, -1, 0, 1, 30.25f, 65, 89};
+    for (float yaw : yaws)
+        for (float roll : rolls) {
+            SCOPED_TRACE(testing::Message() << "yaw " << yaw << " roll " << roll);
+            Vector3 e = Quaternion::euler(0, yaw, roll).eulerAngles();
+            EXPECT_NEAR(e.x, 0, 1e-3f);
+            EXPECT_NEAR(e.y, yaw, 1e-3f);
+            EXPECT_NEAR(e.z, roll < 0 ? roll + 360 : roll, 1e-3f);
+            // Written back, the same angles come out again: no drift across frames.
+            Vector3 again = Quaternion::euler(e).eulerAngles();
+            EXPECT_NEAR(again.y, e.y, 1e-3f);
+            EXPECT_NEAR(again.z, e.z, 1e-3f);
+        }
+}
+
+TEST(BlendHelpers, VectorAndColourBlendsClampAndFadesEnd) {
+    expectVec(Vector3::lerp({0, 0, 0}, {2, 4, 6}, 1.5f), {2, 4, 6}, 1e-4f);
+    expectVec(Vector3::lerp({0, 0, 0}, {2, 4, 6}, -1), {0, 0, 0}, 1e-4f);
+    Color c = Color::lerp(Color::red(), Color::white(), 2);
+    EXPECT_EQ(c, Color::white());
+
+    // A hit tint fading back by repeated blends ends with the tolerant equality, in a bounded time.
+    Color tint = Color::red();
+    int frames = 0;
+    while (!Color::approximately(tint, Color::white()) && frames < 10000) {
+        tint = Color::lerp(tint, Color::white(), 1.0f / 60.0f * 4);
+        ++frames;
+    }
+    EXPECT_LT(frames, 10000);
+    EXPECT_FALSE(Color::approximately(Color{1, 0.999f, 0.999f, 1}, Color::white()));
+}
+
+TEST(BlendHelpers, RepeatStaysBelowItsLength) {
+    const float inputs[] = {0.0f, 1.0f, 2.0f, 0.25f, 3.75f, -0.25f, -1e-8f, -1.0f, 1e6f + 0.5f};
+    for (float t : inputs) {
+        float r = Mathf::repeat(t, 1.0f);
+        EXPECT_GE(r, 0.0f) << t;
+        EXPECT_LT(r, 1.0f) << t;
+    }
+    EXPECT_FLOAT_EQ(Mathf::repeat(370, 360), 10);
+    EXPECT_FLOAT_EQ(Mathf::repeat(-0.25f, 1), 0.75f);
 }

@@ -1,4 +1,4 @@
-// Hierarchy poses, own-space versus world-space rotation, look-at, random ranges.
+// Hierarchy poses, own-space versus world-space rotation, look-at, world axes, random ranges.
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -79,4 +79,44 @@ TEST_F(TransformTest, RandomRangesKeepTheirEnds) {
     float a = Random::value();
     Random::seed(7);
     EXPECT_EQ(a, Random::value());
+}
+
+TEST_F(TransformTest, WorldAxesLookRotationsAndBlends) {
+    GameObject* g = nullptr;
+    loadScene([&](Scene& s) { g = &s.create("rock"); });
+    // About world x then world y: up goes to +z, then to +x. In own space the second turn would keep it on +z.
+    struct Turn {
+        Space space;
+        Vector3 up, forward;
+    } turns[] = {{Space::World, {1, 0, 0}, {0, -1, 0}}, {Space::Self, {0, 0, 1}, {1, 0, 0}}};
+    for (const Turn& c : turns) {
+        SCOPED_TRACE(c.space == Space::World ? "world" : "self");
+        g->transform().setRotation(Quaternion::identity());
+        g->transform().rotate(Vector3::right(), 90, c.space);
+        g->transform().rotate(Vector3::up(), 90, c.space);
+        expectVec(g->transform().up(), c.up);
+        expectVec(g->transform().forward(), c.forward);
+    }
+
+    // A look rotation turned into angles with its yaw zeroed keeps pitch and roll.
+    struct Case {
+        Vector3 dir;
+        float pitch;
+    } cases[] = {{{0, -1, 1}, 45}, {{3, -3, 0}, 45}, {{0, 1, 1}, 315}, {{0, 0, -1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dir.x << "," << c.dir.y << "," << c.dir.z);
+        Vector3 e = Quaternion::lookRotation(c.dir).eulerAngles();
+        e.y = 0;
+        Vector3 f = Quaternion::euler(e) * Vector3::forward();
+        EXPECT_NEAR(f.x, 0, 1e-4f);
+        EXPECT_NEAR(e.x, c.pitch, 1e-3f);
+        EXPECT_NEAR(e.z, 0, 1e-3f);
+    }
+
+    // Blends between rotations stay normalised and take the short way.
+    Quaternion a = Quaternion::euler(0, 10, 0), b = Quaternion::euler(0, 350, 0);
+    EXPECT_NEAR(Quaternion::nlerp(a, b, 0.5f).eulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(Quaternion::slerp(a, b, 0.25f).eulerAngles().y, 5, 1e-3f);
+    EXPECT_NEAR(Quaternion::angle(a, b), 20, 1e-2f);
+    EXPECT_EQ(Quaternion::nlerp(a, b, 7), Quaternion::nlerp(a, b, 1)) << "factor clamped";
 }

@@ -2,26 +2,14 @@
 #pragma once
 
 #include "engine/presentation/Renderer.h"
-#include "game/core/ControlaLimiteJuego.h"
 #include "game/core/FPPoolID.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/core/StageFixture.h"
 
 class EnemyFixture : public EngineFixture {
 protected:
-    // Orthographic, size 10, looking down from y 20 with screen-up along +z, as in the stages.
-    static void addCamera(Scene& s) {
-        GameObject& cam = s.create("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().setPosition({0, 20, 0});
-        cam.transform().setEulerAngles({90, 0, 0});
-        auto& c = cam.addComponent<Camera>();
-        c.orthographic = true;
-        c.orthographicSize = 10;
-        cam.addComponent<ControlaLimiteJuego>();
-    }
     Scene& stage(bool withPool, const std::function<void(Scene&)>& extra = {}) {
         return loadScene([withPool, extra](Scene& s) {
-            addCamera(s);
+            addStageCamera(s);
             if (withPool) s.create("PoolManager").addComponent<PoolManager>();
             if (extra) extra(s);
         });

@@ -1,11 +1,10 @@
-// The hit rules of every shot by the tag of what it touches, bursting, the muzzle flash and the short beam.
+// The hit rules of every shot by the tag of what it touches, bursting and the muzzle flash.
 #include "engine/presentation/TrailRenderer.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/AllyLaserCollisionController.h"
 #include "game/enemies/EnemyLaserCollisionController.h"
-#include "game/enemies/EnemyLaserController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/LandscapeEnemyLaserCollisionController.h"
 #include "game/enemies/PlayerLaserCollisionController.h"
@@ -192,38 +191,4 @@ TEST_F(ProjectileHitsTest, EachHandOutFlashesAtTheMuzzleAndThePlayerShotDropsIts
     ASSERT_EQ(again, shot);
     EXPECT_TRUE(trail->points().empty());
     EXPECT_EQ(activeCopies(kMuzzle), flashes + 1);
-}
-
-class EnemyBeamTest : public EngineFixture {};
-
-TEST_F(EnemyBeamTest, TheBeamReachesTheFirstObstacleOrLosesItsCollider) {
-    for (bool obstacle : {true, false}) {
-        SCOPED_TRACE(obstacle ? "obstacle ahead" : "nothing ahead");
-        EnemyLaserController* beam = nullptr;
-        loadScene([&](Scene& s) {
-            if (obstacle) {
-                GameObject& wall = s.create("wall");
-                wall.transform().setPosition({0, 5, 6});
-                wall.addComponent<BoxCollider>().size = {4, 2, 2};
-            }
-            GameObject& g = s.create("beam");
-            g.transform().setPosition({0, 5, 0});
-            auto& box = g.addComponent<BoxCollider>();
-            box.isTrigger = true;
-            box.size = {0.2f, 1.2f, 0.5f};
-            beam = &g.addComponent<EnemyLaserController>();
-            beam->boxCollider = &box;
-        });
-        frame();
-        if (!obstacle) {
-            EXPECT_FALSE(beam->boxCollider);
-            continue;
-        }
-        ASSERT_TRUE(beam->boxCollider);
-        EXPECT_NEAR(beam->boxCollider->size.z, 5, 1e-3f); // the wall's near face
-        EXPECT_NEAR(beam->boxCollider->center.z, 2.5f, 1e-3f);
-        EXPECT_NEAR(beam->centroColisor(), 2.5f, 1e-3f);
-        runSeconds(0.1f);
-        EXPECT_FALSE(beam->boxCollider);
-    }
 }

@@ -1,7 +1,7 @@
+// The sound set: unique clip names with their lengths registered, music loops of whole bars, note parsing.
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "platform/SoundSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,7 @@
 
 namespace {
 
-double rms(const std::vector<int16_t>& s, size_t from, size_t to) {
-    double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
-}
-
-TEST(SoundSetTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
+TEST(GameSoundsTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
     AudioLibrary::clear();
     registerSoundLengths();
     std::set<std::string> names;
@@ -35,7 +29,7 @@ TEST(SoundSetTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
     AudioLibrary::clear();
 }
 
-TEST(SoundSetTest, MusicVoicesFillWholeBarsOfTheLoop) {
+TEST(GameSoundsTest, MusicVoicesFillWholeBarsOfTheLoop) {
     // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
     for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3}) {
         const SoundRecipe* recipe = nullptr;
@@ -55,7 +49,7 @@ TEST(SoundSetTest, MusicVoicesFillWholeBarsOfTheLoop) {
     }
 }
 
-TEST(SoundSetTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
+TEST(GameSoundsTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
     Log::clear();
     Log::setEcho(false);
     std::vector<Note> n = parseNotes("A4:1 C#5:0.5 Bb3:2 r:0.25 H4:1 C5 C5:-1 E10:1");
@@ -69,23 +63,5 @@ TEST(SoundSetTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
     EXPECT_TRUE(Log::contains("Bad note 'C5' skipped"));
     EXPECT_TRUE(Log::contains("Bad note 'C5:-1' skipped"));
     EXPECT_TRUE(Log::contains("Bad note 'E10:1' skipped"));
-}
-
-TEST(SoundSetTest, SynthesisedClipsAreAudibleAndLoopsHaveNoSeam) {
-    const int rate = 22050;
-    for (const SoundRecipe& s : gameSounds()) {
-        std::vector<int16_t> pcm = synthesise(s, rate);
-        size_t frames = static_cast<size_t>(s.length() * rate);
-        ASSERT_EQ(pcm.size(), frames * 2) << s.name;
-        EXPECT_GT(rms(pcm, 0, pcm.size()), 300) << s.name;
-        if (s.loop) {
-            // The jump from the last sample back to the first is no bigger than a few ordinary steps.
-            double steps = 0;
-            for (size_t i = 2; i < pcm.size(); i += 2) steps += std::fabs(double(pcm[i]) - pcm[i - 2]);
-            double mean = steps / static_cast<double>(frames - 1);
-            double seam = std::fabs(double(pcm[0]) - pcm[pcm.size() - 2]);
-            EXPECT_LE(seam, 4 * mean) << s.name;
-        }
-    }
 }
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/persistence/JSONController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/persistence/SaveSamples.h"
+#include "tests/game/persistence/SaveSamples.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Save files against the real .NET BinaryFormatter, run by Mono through the C# peer in peer/.
 #include "game/persistence/SaveRecords.h"
-#include "tests/persistence/SaveSamples.h"
+#include "tests/game/persistence/SaveSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
             return;
         }
         // The peer's assembly is "Qel", version 1.0.0.0: what our files name as the records' library.
-        fs::path source = fs::path(QEL_SOURCE_DIR) / "tests/persistence/peer/SavePeer.cs";
+        fs::path source = fs::path(QEL_SOURCE_DIR) / "tests/game/persistence/peer/SavePeer.cs";
         RunResult built = run("mcs -nologo -out:" + quoted(dir_ / "Qel.exe") + " " + quoted(source));
         if (built.status != 0) {
             compileError_ = "the C# peer did not compile:";

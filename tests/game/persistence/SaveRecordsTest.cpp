@@ -2,7 +2,7 @@
 
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
-#include "tests/persistence/SaveSamples.h"
+#include "tests/game/persistence/SaveSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,135 @@
+#include "app/InputScript.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(InputScriptTest, GoodLinesBecomeEventsInEngineCoordinates) {
+    Screen::setSize(1080, 1920);
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("# drag the ship\n"
+                        "\n"
+                        "  3 touch-down 540 1500   # on the ship\n"
+                        "4 touch-move 600.5 1400\n"
+                        "9 touch-up\n"
+                        "2 key-down LEFT\n"
+                        "2 key-up enter\n"
+                        "\t5\tkey-down\tescape\r\n",
+                        err))
+        << err;
+    const auto& e = s.events();
+    ASSERT_EQ(e.size(), 6u);
+    // Sorted by frame; the two frame-2 lines keep their order.
+    EXPECT_EQ(e[0].frame, 2);
+    EXPECT_EQ(e[0].key, Key::Left);
+    EXPECT_EQ(e[1].verb, ScriptEvent::Verb::KeyUp);
+    EXPECT_EQ(e[1].key, Key::Enter);
+    EXPECT_EQ(e[2].verb, ScriptEvent::Verb::TouchDown);
+    EXPECT_EQ(e[2].position, (Vector2{540, 420})); // the top-left origin turned to bottom-left
+    EXPECT_EQ(e[2].line, 3);
+    EXPECT_EQ(e[3].position, (Vector2{600.5f, 520}));
+    EXPECT_EQ(e[4].key, Key::Escape);
+    EXPECT_EQ(e[5].verb, ScriptEvent::Verb::TouchUp);
+}
+
+TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
+    struct Case {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"1 touch-up\nx touch-up", "line 2: frame must be a whole number from 1, not 'x'"},
+        {"0 touch-up", "line 1: frame must be a whole number from 1, not '0'"},
+        {"-3 touch-up", "line 1: frame must be a whole number from 1, not '-3'"},
+        {"1.5 touch-up", "line 1: frame must be a whole number from 1, not '1.5'"},
+        {"7", "line 1: missing verb after the frame"},
+        {"1 jump", "line 1: unknown verb 'jump'"},
+        {"1 touch-down 5", "line 1: touch-down takes X Y"},
+        {"1 touch-down 5 6 7", "line 1: touch-down takes X Y"},
+        {"1 touch-move a 6", "line 1: touch-move needs numbers, not 'a 6'"},
+        {"1 touch-move nan 6", "line 1: touch-move needs numbers, not 'nan 6'"},
+        {"1 touch-up now", "line 1: touch-up takes nothing more"},
+        {"\n\n1 key-down", "line 3: key-down takes one key"},
+        {"1 key-up shift", "line 1: unknown key 'shift' (left, right, up, down, escape, space, enter)"},
+        {"1 touch-up\n" + std::string(4097, ' ') + "\n2 touch-up", "line 2: longer than 4096 characters"},
+        {"1 touch-up # " + std::string(5000, 'x'), "line 1: longer than 4096 characters"},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.parse(c.text, err)) << c.text;
+        EXPECT_EQ(err, c.message);
+    }
+    // A line of exactly the limit is still read.
+    InputScript s;
+    std::string err;
+    EXPECT_TRUE(s.parse("1 touch-up" + std::string(4096 - 10, ' '), err)) << err;
+}
+
+TEST(InputScriptTest, LoadTakesOnlyARegularFileOfBoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qel-input-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string good = (dir / "good.txt").string(), big = (dir / "big.txt").string();
+    std::ofstream(good) << "3 touch-down 1 2\n";
+    std::ofstream{big};
+    fs::resize_file(big, InputScript::kMaxFileBytes + 1); // sparse: costs no disk
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent/dir/input.txt", "cannot read the input file /nonexistent/dir/input.txt: No such file or directory"},
+        {dir.string(), "cannot read the input file " + dir.string() + ": it is a directory"},
+        {"/dev/zero", "cannot read the input file /dev/zero: it is not a regular file"},
+        {big, "cannot read the input file " + big + ": it is larger than 64 MiB (67108865 bytes)"},
+        {"/proc/self/mem", "cannot read the input file /proc/self/mem: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.load(c.path, err)) << c.path;
+        EXPECT_EQ(err, c.message);
+    }
+    InputScript s;
+    std::string err;
+    EXPECT_TRUE(s.load(good, err)) << err;
+    EXPECT_EQ(s.events().size(), 1u);
+    fs::remove_all(dir);
+}
+
+TEST(InputScriptTest, EventsAreFedOnTheirOwnFrame) {
+    Screen::setSize(1080, 1920);
+    Input::reset();
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("2 touch-down 100 1820\n2 key-down right\n3 touch-move 200 1720\n4 touch-up\n4 key-up right\n",
+                        err));
+    auto step = [&](long long f) {
+        Input::beginFrame();
+        s.feed(f);
+    };
+    step(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    step(2);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(0).position, (Vector2{100, 100}));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_EQ(Input::getAxisRaw("Horizontal"), 1);
+    step(3);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(0).position, (Vector2{200, 200}));
+    step(4);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::getAxisRaw("Horizontal"), 0);
+    Input::reset();
+}
+} // namespace

@@ -1,0 +1,133 @@
+// The first stage loaded as the game loads it: a fresh run with nobody touching anything, steering, the touch
+// hint on the hero ship, and the save a death with lives left writes by itself.
+#include "content/Content.h"
+#include "content/scenes/Stage1Scene.h"
+#include "game/core/ControlaLimiteJuego.h"
+#include "game/core/GameController.h"
+#include "game/persistence/SaveScript.h"
+#include "game/player/ControlPuntoDeMira.h"
+#include "game/player/PlayerLifeController.h"
+#include "game/player/PortraitPlayerController.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+class Stage1SceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        registerContent();
+        SceneManager::loadScene(kStage1SceneName);
+    }
+};
+
+TEST_F(Stage1SceneTest, TenSecondsInTheShipHasFlownInAndTheHudIsUp) {
+    ASSERT_NE(SceneManager::findScene(kStage1SceneName), nullptr);
+    frames(600);
+    EXPECT_NEAR(GameController::contadorTiempoFase, 10.0f, 1e-3f);
+    EXPECT_EQ(GameController::vidasActualesJugador, 3);
+    EXPECT_FALSE(GameController::muerteJugador);
+
+    std::vector<GameObject*> players;
+    Runtime::get().findAllWithTag("Player", players);
+    GameObject* ship = GameController::InstanciaMainPlayer.get();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_TRUE(ship->activeInHierarchy());
+    EXPECT_EQ(ship->tag, "Player");
+    EXPECT_NE(std::find(players.begin(), players.end(), ship), players.end());
+
+    ControlaLimiteJuego* limits = ControlaLimiteJuego::ofMainCamera();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_NEAR(limits->limiteDer, 5.625f, 1e-4f);
+    EXPECT_NEAR(limits->limiteSup, 9.5f, 1e-4f);
+    Vector3 p = ship->transform().position();
+    EXPECT_GT(p.x, limits->limiteIzq);
+    EXPECT_LT(p.x, limits->limiteDer);
+    EXPECT_GT(p.z, limits->limiteInf);
+    EXPECT_LT(p.z, limits->limiteSup);
+    EXPECT_FLOAT_EQ(p.y, 5.0f);
+    auto* mover = ship->getComponent<PortraitPlayerController>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FALSE(mover->inicioDelJuego); // the entry flight is over
+
+    GameObject* lives = Runtime::get().find("LivesText");
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(lives->getComponent<Text>()->text, "x 3");
+    GameObject* panel = nullptr;
+    for (auto& g : SceneManager::findScene(kStage1SceneName)->objects())
+        if (g->name == "OLDcanvasGameOver") panel = g.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(Stage1SceneTest, HoldingRightTakesTheShipToTheRightEdge) {
+    frames(240); // past the entry flight
+    GameObject* ship = GameController::InstanciaMainPlayer.get();
+    ASSERT_NE(ship, nullptr);
+    Input::keyDown(Key::Right);
+    frames(120);
+    auto* mover = ship->getComponent<PortraitPlayerController>();
+    EXPECT_NEAR(ship->transform().position().x, mover->xMax, 1e-4f);
+    EXPECT_LT(mover->xMax, 5.625f); // the ship's half width is kept inside
+}
+
+TEST_F(Stage1SceneTest, ADeathWithLivesLeftSavesOnceAndTheCheckpointLineShows) {
+    SaveScript* save = Runtime::get().findObjectOfType<SaveScript>();
+    ASSERT_NE(save, nullptr);
+    GameObject* indicator = Runtime::get().find("CheckpointIndicator");
+    ASSERT_NE(indicator, nullptr);
+    auto* group = indicator->getComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+
+    frames(300); // the entry flight is over and nothing has been saved yet
+    EXPECT_FALSE(std::filesystem::exists(save->getSavePath()));
+    EXPECT_LT(group->alpha, 0.01f);
+
+    GameObject* ship = GameController::InstanciaMainPlayer.get();
+    ASSERT_NE(ship, nullptr);
+    auto* life = ship->getComponent<PlayerLifeController>();
+    ASSERT_NE(life, nullptr);
+    life->invencible = false;
+    life->GetDamage(life->MAXPlayerHealth);
+    frames(30);
+    EXPECT_TRUE(GameController::muerteJugador);
+    EXPECT_EQ(GameController::vidasActualesJugador, 2);
+    ASSERT_TRUE(std::filesystem::exists(save->getSavePath()));
+    EXPECT_EQ(Log::count("Datos Guardados"), 1u);
+    EXPECT_GT(group->alpha, 0.9f);
+
+    frames(60 * 3); // still dead: no second save, and the line has faded
+    EXPECT_EQ(Log::count("Datos Guardados"), 1u);
+    EXPECT_LT(group->alpha, 0.01f);
+}
+
+TEST_F(Stage1SceneTest, ShowsWhenTheEntryFlightEndsThenHidesItself) {
+    frame();
+    GameObject* ship = GameController::InstanciaMainPlayer.get();
+    ASSERT_NE(ship, nullptr);
+    auto* mover = ship->getComponent<PortraitPlayerController>();
+    ASSERT_NE(mover, nullptr);
+    ControlPuntoDeMira* hint = mover->muestraTap.get();
+    ASSERT_NE(hint, nullptr);
+    Image* image = hint->getComponent<Image>();
+    ASSERT_NE(image, nullptr);
+
+    float brightest = 0;
+    int framesShown = 0;
+    for (int i = 0; i < 60 * 8 && hint->gameObject().activeInHierarchy(); ++i) {
+        frame();
+        if (mover->inicioDelJuego) {
+            EXPECT_LT(image->color.a, 0.01f) << "shown during the entry flight";
+        }
+        brightest = std::max(brightest, image->color.a);
+        framesShown += image->color.a > 0.5f ? 1 : 0;
+    }
+    EXPECT_FALSE(mover->inicioDelJuego);
+    EXPECT_GT(brightest, 0.95f);
+    // About two seconds at full strength, then faded out and switched off.
+    EXPECT_NEAR(framesShown / 60.0f, 2.0f, 0.3f);
+    EXPECT_FALSE(hint->gameObject().activeInHierarchy());
+}

@@ -1,0 +1,92 @@
+// Scene loading: held asynchronous loads, additive loads and unloads, unknown names.
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> journal;
+
+struct Life : Component {
+    void onCreate() override { journal.push_back("create"); }
+    void onDestroy() override { journal.push_back("destroy"); }
+};
+} // namespace
+
+class SceneLoadTest : public EngineFixture {};
+
+TEST_F(SceneLoadTest, UnloadDestroysWithCallbacksOnlyForWhatWasCreated) {
+    loadScene([](Scene& s) { s.create("pool").addComponent<PoolManager>(); });
+    SceneManager::registerScene("FacilitiesExtra", [](Scene& s) {
+        s.create("live").addComponent<Life>();
+        GameObject& hidden = s.create("hidden");
+        hidden.setActive(false);
+        hidden.addComponent<Life>();
+    });
+    auto op = SceneManager::loadSceneAsync("FacilitiesExtra", LoadSceneMode::Additive);
+    frames(3);
+    ASSERT_TRUE(op->isDone());
+    Ref<GameObject> live(Runtime::get().find("live"));
+    ASSERT_TRUE(live);
+    journal.clear();
+    SceneManager::unloadScene(SceneManager::findScene("FacilitiesExtra"));
+    EXPECT_FALSE(live);
+    // The live object's components hear their end; the never-activated one never began, so it hears nothing.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy"), 1);
+    EXPECT_NE(Runtime::get().find("pool"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+    SceneManager::registerScene("Held", [](Scene& s) { s.create("heldObject"); });
+    loadScene([](Scene& s) { s.create("current"); });
+    auto op = SceneManager::loadSceneAsync("Held");
+    op->allowSceneActivation = false;
+    frames(10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(Runtime::get().find("heldObject"), nullptr);
+    EXPECT_NE(Runtime::get().find("current"), nullptr);
+    op->allowSceneActivation = true;
+    frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(Runtime::get().find("heldObject"), nullptr);
+    EXPECT_EQ(Runtime::get().find("current"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AdditiveLoadKeepsBothUntilUnload) {
+    SceneManager::registerScene("Extra", [](Scene& s) { s.create("extraObject"); });
+    loadScene([](Scene& s) { s.create("base"); });
+    auto op = SceneManager::loadSceneAsync("Extra", LoadSceneMode::Additive);
+    frames(3);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_NE(Runtime::get().find("base"), nullptr);
+    EXPECT_NE(Runtime::get().find("extraObject"), nullptr);
+    SceneManager::unloadScene(SceneManager::findScene("Extra"));
+    frame();
+    EXPECT_EQ(Runtime::get().find("extraObject"), nullptr);
+    EXPECT_NE(Runtime::get().find("base"), nullptr);
+}
+
+TEST_F(SceneLoadTest, SynchronousLoadSupersedesAHeldPreload) {
+    SceneManager::registerScene("Preload", [](Scene& s) { s.create("preloaded"); });
+    SceneManager::registerScene("Direct", [](Scene& s) { s.create("direct"); });
+    loadScene([](Scene& s) { s.create("first"); });
+    auto op = SceneManager::loadSceneAsync("Preload");
+    op->allowSceneActivation = false;
+    frames(3);
+    SceneManager::loadScene("Direct");
+    op->allowSceneActivation = true;
+    frames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(Runtime::get().find("direct"), nullptr);
+    EXPECT_EQ(Runtime::get().find("preloaded"), nullptr);
+}
+
+TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
+    loadScene([](Scene& s) { s.create("stay"); });
+    SceneManager::loadScene("NoSuchScene");
+    frame();
+    EXPECT_NE(Runtime::get().find("stay"), nullptr);
+    EXPECT_TRUE(Log::contains("Scene 'NoSuchScene' does not exist"));
+}
