@@ -5,6 +5,8 @@
 #include "app/StateDump.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #if defined(QEL_WITH_SDL)
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
         if (!platform->pumpEvents()) break;
         ++frame;
         script.feed(frame);
-        Runtime::get().tick(platform->frameSeconds());
+        FrameLoop::tick(platform->frameSeconds());
         platform->present();
         if (cl.atFrame && frame == *cl.atFrame) {
             shotTaken = true;
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
     }
     if (cl.dumpState) std::cout << dumpState(frame).dump(2) << std::endl;
     // Scenes go before the backend that plays their sounds.
-    Runtime::get().reset();
+    Engine::resetAll();
     platform.reset();
     return status;
 }

@@ -1,6 +1,8 @@
 // Cost of a frame with a physics step over 1000 moving colliders, half of them pooled and cycled
 // through the pool every frame, and the heap allocations of such a steady-state frame.
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,7 +127,7 @@ Cycler* gCycler = nullptr;
 RayCaster* gRays = nullptr;
 
 void buildWorld(int cycledPerFrame, int raysPerFrame = 0) {
-    Runtime::get().reset();
+    Engine::resetAll();
     SceneManager::registerScene("PhysicsBench", [](Scene& s) {
         s.create("pool").addComponent<PoolManager>();
         // The play area's volume encloses everything, as in the stages.
@@ -188,17 +190,17 @@ void buildWorld(int cycledPerFrame, int raysPerFrame = 0) {
 void BM_PhysicsFrame(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (int i = 0; i < 300; ++i) Runtime::get().tick(Time::fixedDeltaTime); // reach steady state
+    for (int i = 0; i < 300; ++i) FrameLoop::tick(Time::fixedDeltaTime); // reach steady state
     size_t allocsBefore = gAllocations.load();
     long long entersBefore = HitCounter::enters, exitsBefore = HitCounter::exits;
-    for (auto _ : state) Runtime::get().tick(Time::fixedDeltaTime);
+    for (auto _ : state) FrameLoop::tick(Time::fixedDeltaTime);
     double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - allocsBefore) / frames;
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::get().colliderCount());
     state.counters["pairs"] = static_cast<double>(PhysicsWorld::get().pairCount());
     state.counters["enters_per_frame"] = static_cast<double>(HitCounter::enters - entersBefore) / frames;
     state.counters["exits_per_frame"] = static_cast<double>(HitCounter::exits - exitsBefore) / frames;
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 // Arguments: pooled copies cycled per frame (a tenth of them, or all of them), camera rays per frame.
 BENCHMARK(BM_PhysicsFrame)
@@ -212,7 +214,7 @@ BENCHMARK(BM_PhysicsFrame)
 void BM_Raycast(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(0);
-    for (int i = 0; i < 60; ++i) Runtime::get().tick(Time::fixedDeltaTime);
+    for (int i = 0; i < 60; ++i) FrameLoop::tick(Time::fixedDeltaTime);
     size_t allocsBefore = gAllocations.load();
     int hits = 0;
     float x = 0;
@@ -225,7 +227,7 @@ void BM_Raycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["allocs_per_iter"] =
         static_cast<double>(gAllocations.load() - allocsBefore) / static_cast<double>(state.iterations());
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 
