@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/SharedState.h"
 
 #include <charconv>

@@ -6,6 +6,8 @@
 #include "app/StateDump.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #if defined(QEL_WITH_SDL)
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         if (!platform->pumpEvents()) break;
         ++frame;
         script.feed(frame);
-        Runtime::get().tick(platform->frameSeconds());
+        FrameLoop::tick(platform->frameSeconds());
         platform->present();
         if (cl.atFrame && frame == *cl.atFrame) {
             shotTaken = true;
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     }
     if (cl.dumpState && print(dumpState(frame).dump(2) + "\n", "the state") != 0) status = 1;
     // Scenes go before the backend that plays their sounds.
-    Runtime::get().reset();
+    Engine::resetAll();
     platform.reset();
     return status;
 }

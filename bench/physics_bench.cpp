@@ -2,6 +2,8 @@
 // through the pool every frame, and the heap allocations of such a steady-state frame.
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +88,7 @@ Cycler* gCycler = nullptr;
 RayCaster* gRays = nullptr;
 
 void buildWorld(int cycledPerFrame, int raysPerFrame = 0) {
-    Runtime::get().reset();
+    Engine::resetAll();
     SceneManager::registerScene("PhysicsBench", [](Scene& s) {
         s.create("pool").addComponent<PoolManager>();
         // The play area's volume encloses everything, as in the stages.
@@ -149,15 +151,15 @@ void buildWorld(int cycledPerFrame, int raysPerFrame = 0) {
 void BM_PhysicsFrame(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (int i = 0; i < 300; ++i) Runtime::get().tick(Time::fixedDeltaTime); // reach steady state
+    for (int i = 0; i < 300; ++i) FrameLoop::tick(Time::fixedDeltaTime); // reach steady state
     long long entersBefore = HitCounter::enters, exitsBefore = HitCounter::exits;
-    measuredFrames(state, [] { Runtime::get().tick(Time::fixedDeltaTime); });
+    measuredFrames(state, [] { FrameLoop::tick(Time::fixedDeltaTime); });
     double frames = static_cast<double>(state.iterations());
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::get().colliderCount());
     state.counters["pairs"] = static_cast<double>(PhysicsWorld::get().pairCount());
     state.counters["enters_per_frame"] = static_cast<double>(HitCounter::enters - entersBefore) / frames;
     state.counters["exits_per_frame"] = static_cast<double>(HitCounter::exits - exitsBefore) / frames;
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 // Arguments: pooled copies cycled per frame (a tenth of them, or all of them), camera rays per frame.
 BENCHMARK(BM_PhysicsFrame)
@@ -171,7 +173,7 @@ BENCHMARK(BM_PhysicsFrame)
 void BM_Raycast(benchmark::State& state) {
     Log::setEcho(false);
     buildWorld(0);
-    for (int i = 0; i < 60; ++i) Runtime::get().tick(Time::fixedDeltaTime);
+    for (int i = 0; i < 60; ++i) FrameLoop::tick(Time::fixedDeltaTime);
     long long allocsBefore = allocationCount();
     int hits = 0;
     float x = 0;
@@ -184,7 +186,7 @@ void BM_Raycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["allocs_per_iter"] =
         static_cast<double>(allocationCount() - allocsBefore) / static_cast<double>(state.iterations());
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 

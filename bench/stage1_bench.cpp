@@ -6,6 +6,8 @@
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
 #include "game/core/SharedState.h"
@@ -57,7 +59,7 @@ void keepHeroAlive() {
 
 void tick() {
     Input::beginFrame();
-    Runtime::get().tick(1.0f / 60.0f);
+    FrameLoop::tick(1.0f / 60.0f);
 }
 
 // A fresh run of the first stage, as the game starts it.
@@ -67,11 +69,9 @@ void loadStage(uint64_t seed) {
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
     registerSoundLengths(); // as the game does at start-up: a clip of unknown length is reported when first played
-    Runtime::get().reset();
+    Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(seed);
-    Screen::setSize(1080, 1920);
-    Time::setTimeScale(1);
     SceneManager::loadScene("QelPScene1-FP");
 }
 
@@ -106,7 +106,7 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
     for (auto& s : crowd.shots) bolts += s && s->activeSelf() ? 1 : 0;
     state.counters["enemies_alive"] = ships;
     state.counters["shots_alive"] = bolts;
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 BENCHMARK(BM_Stage1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -124,7 +124,7 @@ void BM_Stage1AsPlayed(benchmark::State& state) {
     });
     state.counters["frames"] = static_cast<double>(state.iterations());
     state.counters["stage_time"] = GameController::contadorTiempoFase;
-    Runtime::get().reset();
+    Engine::resetAll();
 }
 BENCHMARK(BM_Stage1AsPlayed)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 } // namespace

@@ -13,7 +13,7 @@
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/enemies/DestroyByBoundary.h"
 #include "game/spawning/Orv_TextureOffset.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string_view>
 

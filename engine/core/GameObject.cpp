@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), transform_(*this), scene_(scene) {}
 

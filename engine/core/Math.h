@@ -141,6 +141,13 @@ struct Quaternion {
     static float angle(Quaternion a, Quaternion b);
 };
 
+// A half-line from `origin` along `direction`: camera rays and ray casts.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 getPoint(float d) const { return origin + direction * d; }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;

@@ -1,10 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/presentation/PresentationSystems.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cstring>
@@ -188,7 +186,7 @@ void Runtime::runPendingStarts() {
     --startDepth_;
 }
 
-// ---------------------------------------------------------------- frame loop
+// ---------------------------------------------------------------- frame phases
 
 template <class F>
 void Runtime::forEachActive(F&& f) {
@@ -201,39 +199,11 @@ void Runtime::forEachActive(F&& f) {
     }
 }
 
-void Runtime::tick(float frameSeconds) {
-    inFrame_ = true;
-    Time::unscaledDeltaTime_ = frameSeconds;
-    Time::realTime_ += frameSeconds;
-    float dt = frameSeconds * Time::timeScale_;
-    Time::deltaTime_ = dt;
-    Time::time_ += dt;
-    ++Time::frameCount_;
+void Runtime::runCallbacks(void (Component::*callback)()) {
+    forEachActive([callback](Component& c) { (c.*callback)(); });
+}
 
-    physicsAccumulator_ += static_cast<double>(dt);
-    int steps = 0;
-    while (physicsAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame) {
-        physicsAccumulator_ -= Time::fixedDeltaTime;
-        ++steps;
-        runPendingStarts();
-        Time::inPhysics_ = true;
-        forEachActive([](Component& c) { c.onPhysicsStep(); });
-        PhysicsWorld::get().step();
-        Time::inPhysics_ = false;
-    }
-    if (steps == Time::maxStepsPerFrame && physicsAccumulator_ > Time::fixedDeltaTime)
-        physicsAccumulator_ = 0; // drop what a very long frame could not catch up
-
-    runPendingStarts();
-    forEachActive([](Component& c) { c.onFrame(); });
-    runRoutines();
-    runInvokes();
-    updatePresentation(dt, frameSeconds);
-    runPendingStarts();
-    forEachActive([](Component& c) { c.onLateFrame(); });
-    beginGuiPass();
-    forEachActive([](Component& c) { c.onGUI(); });
-
+void Runtime::endFrame() {
     for (size_t i = 0; i < delayed_.size();) {
         if (Time::time_ + kTimeSlack >= delayed_[i].at) {
             Object* o = delayed_[i].target.get();
@@ -251,7 +221,6 @@ void Runtime::tick(float frameSeconds) {
     flushDestroys();
     compactLists();
     inFrame_ = false;
-    SceneManager::processFrameEnd();
 }
 
 // ---------------------------------------------------------------- routines
@@ -338,7 +307,6 @@ void Runtime::runRoutines() {
             ready = Time::frameCount_ > w.afterFrame && Time::realTime_ + kTimeSlack >= w.resumeAt;
             break;
         case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
-        case RoutineWait::Kind::Operation: ready = !w.operation || w.operation->isDone(); break;
         }
         if (!ready) continue;
         Routine::Handle h = e.handle;
@@ -515,7 +483,7 @@ void Runtime::flushDestroys() {
 
 GameObject* Runtime::findWithTag(std::string_view tag) const {
     // Deterministic: the first match in scene order, then creation order.
-    for (auto& s : SceneManager::loadedScenes()) {
+    for (auto& s : Scene::built()) {
         if (!s->activated_) continue;
         for (auto& o : s->objects_)
             if (o->activeCached_ && o->alive() && o->tag == tag) return o.get();
@@ -524,7 +492,7 @@ GameObject* Runtime::findWithTag(std::string_view tag) const {
 }
 
 void Runtime::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    for (auto& s : SceneManager::loadedScenes()) {
+    for (auto& s : Scene::built()) {
         if (!s->activated_) continue;
         for (auto& o : s->objects_)
             if (o->activeCached_ && o->alive() && o->tag == tag) out.push_back(o.get());
@@ -532,7 +500,7 @@ void Runtime::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out
 }
 
 GameObject* Runtime::find(std::string_view name) const {
-    for (auto& s : SceneManager::loadedScenes()) {
+    for (auto& s : Scene::built()) {
         if (!s->activated_) continue;
         for (auto& o : s->objects_)
             if (o->activeCached_ && o->alive() && o->name == name) return o.get();
@@ -541,15 +509,14 @@ GameObject* Runtime::find(std::string_view name) const {
 }
 
 void Runtime::liveObjects(std::vector<GameObject*>& out) const {
-    for (auto& s : SceneManager::loadedScenes()) {
+    for (auto& s : Scene::built()) {
         if (!s->activated_) continue;
         for (auto& o : s->objects_)
             if (o->alive()) out.push_back(o.get());
     }
 }
 
-void Runtime::reset() {
-    SceneManager::unloadAll();
+void Runtime::clear() {
     inFrame_ = false;
     flushDestroys();
     for (RoutineEntry& e : routines_)
@@ -559,9 +526,5 @@ void Runtime::reset() {
     delayed_.clear();
     pendingStarts_.clear();
     pendingActivations_.clear();
-    physicsAccumulator_ = 0;
     compactLists();
-    PhysicsWorld::get().clear();
-    resetPresentation();
-    Time::reset();
 }

@@ -1,8 +1,5 @@
-// The component runtime: lifecycle bookkeeping and the frame loop.
-//
-// One frame: input -> fixed steps (physics-step callbacks, contacts, trigger/collision callbacks)
-// -> frame callbacks -> routines and repeating calls -> presentation (animators, particles)
-// -> late frame -> GUI pass -> deferred destroys -> scene activation.
+// The component runtime: lifecycle bookkeeping, routines, repeating calls, destroys and lookups.
+// The frame loop (engine/loop/FrameLoop.h) runs its phases in their order.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -16,11 +13,17 @@ class Runtime {
 public:
     static Runtime& get();
 
-    // Runs one frame of `frameSeconds` of real time.
-    void tick(float frameSeconds);
-    // Destroys every scene and object and restores clocks; for tests and a fresh start.
-    void reset();
+    // Frame phases. Inside a frame, destroys wait for endFrame and scene loads for the frame's end.
+    void beginFrame() { inFrame_ = true; }
+    // `callback` of every started, enabled and active component, lower execution order first.
+    void runCallbacks(void (Component::*callback)());
+    void runRoutines();
+    void runInvokes();
+    // Due delayed destroys, then every deferred one.
+    void endFrame();
     bool inFrame() const { return inFrame_; }
+    // Forgets every routine, repeating call and pending start or destroy, once the scenes are gone.
+    void clear();
 
     // Object lifetime.
     void destroy(GameObject& obj, float delay = 0.0f);
@@ -104,8 +107,6 @@ private:
     void activateTree(GameObject& root, std::vector<Component*>& created);
     void deactivateTree(GameObject& root);
     void queueStart(Component& c);
-    void runRoutines();
-    void runInvokes();
     void flushDestroys();
     void markDestroyed(GameObject& obj);
     void compactLists();
@@ -119,7 +120,6 @@ private:
     std::vector<GameObject*> doomedScratch_;
     std::vector<Component*> doomedComponents_;
     std::vector<Component*> batchScratch_;
-    double physicsAccumulator_ = 0;
     std::vector<Ref<GameObject>> pendingActivations_;
     int startDepth_ = 0;
     size_t startInsert_ = 0;

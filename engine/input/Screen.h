@@ -10,9 +10,17 @@ public:
     static void setSize(int w, int h) { width_ = w; height_ = h; }
     static ScreenOrientation orientation() { return orientation_; }
     static void setOrientation(ScreenOrientation o) { orientation_ = o; }
+    // Back to the upright logical canvas.
+    static void reset() {
+        width_ = kWidth;
+        height_ = kHeight;
+        orientation_ = ScreenOrientation::Portrait;
+    }
 
 private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
+    static constexpr int kWidth = 1080;
+    static constexpr int kHeight = 1920;
+    static inline int width_ = kWidth;
+    static inline int height_ = kHeight;
     static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,12 +4,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;
-    Vector3 getPoint(float d) const { return origin + direction * d; }
-};
-
 class Camera : public Component {
 public:
     bool orthographic = true;

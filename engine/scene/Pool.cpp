@@ -1,7 +1,7 @@
 #include "engine/scene/Pool.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 

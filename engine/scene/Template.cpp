@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <map>
 

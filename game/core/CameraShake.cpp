@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/PauseMenuController.h"
 
 void CameraShake::onStart() {

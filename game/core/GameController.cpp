@@ -9,7 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/presentation/Animator.h"
 #include "engine/scene/Pool.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/PauseMenuController.h"

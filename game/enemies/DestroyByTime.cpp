@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Pool.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/LandscapePlayerLifeController.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/RotacionDisparo.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/PauseMenuController.h"
 
 void RotacionDisparo::onFrame() {

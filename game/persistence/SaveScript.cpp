@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/presentation/Animator.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/persistence/JSONController.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/presentation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/PauseMenuController.h"
 

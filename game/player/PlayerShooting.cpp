@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/PSBoundariesOrthographic.h"
 #include "game/core/PauseMenuController.h"

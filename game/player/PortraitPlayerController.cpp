@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/PSBoundariesOrthographic.h"
 #include "game/core/PauseMenuController.h"
 #include "game/player/ControlPuntoDeMira.h"

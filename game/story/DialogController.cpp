@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/presentation/Animator.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"

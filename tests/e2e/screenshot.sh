@@ -4,6 +4,17 @@ qel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+if [ "${QEL_WITH_SDL:-1}" = 0 ]; then
+  # A build without SDL has no surface to paint on: it must refuse plainly; the picture checks are skipped.
+  "$qel" --headless --screenshot "$tmp/shot.png" --at-frame 3 --frames 5 2>"$tmp/log"
+  rc=$?
+  [ $rc -ne 0 ] || { echo "FAIL a build without SDL reported a screenshot as taken"; exit 1; }
+  grep -q "Screenshots need the SDL build" "$tmp/log" || { echo "FAIL no reason given:"; cat "$tmp/log"; exit 1; }
+  [ ! -e "$tmp/shot.png" ] || { echo "FAIL a file was written"; exit 1; }
+  echo "skipped: screenshots need the SDL build"
+  exit 77
+fi
+
 "$qel" --headless --screenshot "$tmp/shot.png" --at-frame 30 --frames 40 2>"$tmp/log"
 rc=$?
 if [ $rc -ne 0 ]; then echo "FAIL exit $rc"; cat "$tmp/log"; exit 1; fi

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
 #include "game/core/SharedState.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +17,15 @@
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
-        Log::clear();
         Log::setEcho(false);
-        Input::reset();
-        Input::multiTouchEnabled = true;
         Random::seed(1);
-        Screen::setSize(1080, 1920);
-        Time::setTimeScale(1);
-        PhysicsWorld::get().resetLayerCollisions();
         // Scenes that save (a death in a stage) write here, never into the user's own save.
         Application::setPersistentDataPath(dataDir().string());
     }
     void TearDown() override {
-        Runtime::get().reset();
+        Engine::resetAll();
         std::error_code ec;
         std::filesystem::remove_all(dataDir(), ec);
     }
@@ -50,7 +46,7 @@ protected:
     void frame(const std::function<void()>& input = {}) {
         Input::beginFrame();
         if (input) input();
-        Runtime::get().tick(1.0f / 60.0f);
+        FrameLoop::tick(1.0f / 60.0f);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();

@@ -243,7 +243,7 @@ TEST_F(RuntimeTest, ALongFrameCatchesUpABoundedNumberOfSteps) {
     frame();
     int before = c->steps;
     Input::beginFrame();
-    Runtime::get().tick(1.0f);
+    FrameLoop::tick(1.0f);
     EXPECT_EQ(c->steps - before, Time::maxStepsPerFrame);
     // What the long frame could not run is dropped, not caught up later.
     before = c->steps;

@@ -89,7 +89,7 @@ public:
         return g;
     }
     // Exactly one physics step per call.
-    void step() { Runtime::get().tick(Time::fixedDeltaTime); }
+    void step() { FrameLoop::tick(Time::fixedDeltaTime); }
     Journal take() {
         Journal j;
         j.swap(journal);
@@ -172,7 +172,7 @@ TEST_F(PhysicsTest, LeavingPlayWithoutMovingReportsNoExit) {
 
         // Left from inside a step of a frame that runs two: the second step sees it gone too.
         volume.addComponent<Doer>().action = [&] { way.leave(*shot); };
-        Runtime::get().tick(2 * Time::fixedDeltaTime);
+        FrameLoop::tick(2 * Time::fixedDeltaTime);
         step();
         EXPECT_TRUE(take().empty());
         EXPECT_EQ(world.pairCount(), 0u);

@@ -121,7 +121,7 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
 
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
     auto run = [&] {
-        Runtime::get().reset();
+        Engine::resetAll();
         Random::seed(42);
         make(60);
         runSeconds(0.5f);

@@ -131,7 +131,7 @@ TEST_F(GameControllerTest, ScoreThresholdsGrantExtraLives) {
                  {"Normal", 60001, 3}, {"Original", 25000, 0}, {"Original", 25001, 1}, {"Original", 75001, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.difficulty) + " " + std::to_string(c.score));
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
         QelNewGameMenuController::dificultadActual = c.difficulty;
         MasterDialogController::puntosAlmacenados = c.score;
@@ -212,7 +212,7 @@ TEST_F(GameControllerTest, AlliesAreRefilledAtTheStageOneCheckpoints) {
                  {true, 120, false, false}, {false, 0, false, false}, {true, 79.001f, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.checkpoint) + (c.story ? " story" : ""));
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
         GameController::energiaActualCAT = GameController::energiaActualHAWK = GameController::energiaActualRIZO = 1;
         MasterDialogController::checkpointActual = c.checkpoint;
@@ -226,7 +226,7 @@ TEST_F(GameControllerTest, AlliesAreRefilledAtTheStageOneCheckpoints) {
 TEST_F(GameControllerTest, PortraitShipSpawnsBelowOrInsideTheScreen) {
     for (bool inside : {false, true}) {
         SCOPED_TRACE(inside ? "inside" : "below");
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
         GameController::MainPlayerHealth = 4;
         GameController::MAXMainPlayerHealth = 6;
@@ -354,7 +354,7 @@ TEST_F(GameControllerTest, NoDeathDialogListedIsReportedAndFallsBackToThePanel) 
 TEST_F(GameControllerTest, CollectedPickupsFreeTheirSlotsOnlyWithAPool) {
     for (bool pool : {true, false}) {
         SCOPED_TRACE(pool ? "pool" : "no pool");
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
         load({.pool = pool});
         frame();
@@ -374,7 +374,7 @@ TEST_F(GameControllerTest, CollectedPickupsFreeTheirSlotsOnlyWithAPool) {
 TEST_F(GameControllerTest, WeaponSwitchesFollowTheLayout) {
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        Runtime::get().reset();
+        Engine::resetAll();
         restoreSharedDefaults();
         load({.landscape = landscape});
         // Weapons on inactive objects: only their flags matter here.

@@ -6,16 +6,13 @@
 #include <functional>
 #include <utility>
 
-class AsyncOperation;
-
 // What a suspended routine is waiting for.
 struct RoutineWait {
-    enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Until, Operation };
+    enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Until };
     Kind kind = Kind::None;
     double resumeAt = 0;        // game or real time at which it may resume
     long long afterFrame = 0;   // resume in a frame later than this one
     std::function<bool()> until;
-    const AsyncOperation* operation = nullptr;
 };
 
 class Routine {
@@ -74,5 +71,3 @@ routine_detail::WaitAwaiter seconds(float s);
 routine_detail::WaitAwaiter realSeconds(float s);
 // Resume at the first frame in which `condition` holds.
 routine_detail::WaitAwaiter until(std::function<bool()> condition);
-// Resume once an asynchronous scene load is done.
-routine_detail::WaitAwaiter operation(const AsyncOperation& op);

@@ -27,6 +27,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class FrameLoop; // advances the clocks
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline double time_ = 0;

@@ -1,4 +1,4 @@
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -10,7 +10,7 @@
 namespace {
 struct State {
     std::map<std::string, SceneBuilder, std::less<>> registry;
-    std::vector<std::unique_ptr<Scene>> scenes; // built scenes, activated or waiting
+    std::vector<std::unique_ptr<Scene>>& scenes = Scene::built(); // built scenes, activated or waiting
     std::vector<std::shared_ptr<AsyncOperation>> operations;
     struct SyncLoad {
         std::string name;
@@ -47,20 +47,6 @@ void eraseScene(Scene* s) {
     if (st().active == s) st().active = v.empty() ? nullptr : v.front().get();
 }
 } // namespace
-
-Scene::~Scene() = default;
-
-GameObject& Scene::create(std::string name) {
-    objects_.push_back(std::make_unique<GameObject>(std::move(name), this));
-    GameObject& g = *objects_.back();
-    if (activated_) Runtime::get().queueActivation(g);
-    return g;
-}
-
-void Scene::rootObjects(std::vector<GameObject*>& out) const {
-    for (auto& o : objects_)
-        if (!o->transform().parent() && o->alive()) out.push_back(o.get());
-}
 
 void SceneManager::registerScene(std::string name, SceneBuilder builder) {
     st().registry[std::move(name)] = std::move(builder);
@@ -207,4 +193,8 @@ void SceneManager::unloadAll() {
         destroyScene(S.prototypes.get());
         S.prototypes.reset();
     }
+}
+
+routine_detail::WaitAwaiter operation(const AsyncOperation& op) {
+    return until([&op] { return op.isDone(); });
 }

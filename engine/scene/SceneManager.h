@@ -1,36 +1,14 @@
-// Scenes built by named builder functions, and the manager that loads, activates and unloads them.
+// Scenes registered by name as builder functions, and the manager that builds, activates and unloads them.
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class Scene {
-public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
-    ~Scene();
-
-    const std::string& name() const { return name_; }
-    bool isLoaded() const { return activated_; }
-
-    // Creates a root object of this scene (active unless told otherwise).
-    GameObject& create(std::string name);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    void rootObjects(std::vector<GameObject*>& out) const;
-
-private:
-    friend class Runtime;
-    friend class GameObject;
-    friend class SceneManager;
-    std::string name_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    bool activated_ = false;
-    bool hidden_ = false; // template prototypes live in a hidden scene
-};
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -82,3 +60,6 @@ public:
 private:
     static void activate(Scene* s, LoadSceneMode mode);
 };
+
+// Resume once an asynchronous scene load is done.
+routine_detail::WaitAwaiter operation(const AsyncOperation& op);

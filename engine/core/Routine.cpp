@@ -1,7 +1,7 @@
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 #include <array>
 #include <exception>
@@ -87,12 +87,5 @@ routine_detail::WaitAwaiter until(std::function<bool()> condition) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;
     w.until = std::move(condition);
-    return {std::move(w)};
-}
-
-routine_detail::WaitAwaiter operation(const AsyncOperation& op) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Operation;
-    w.operation = &op;
     return {std::move(w)};
 }
