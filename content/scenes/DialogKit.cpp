@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/presentation/AnimatorBuilder.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -173,10 +173,11 @@ void buildBanner(GameObject& canvas, DialogKit& kit) {
 
 void buildHeroBox(GameObject& canvas, DialogKit& kit) {
     GameObject& box = canvas.createChild("DialogHeroBox");
-    place(box, {0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {-56, 310});
+    // Under the HUD where the villain's box also shows (one call at a time): the ship and the finger stay clear below.
+    place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {-56, 310});
     box.addComponent<CanvasGroup>().alpha = 0;
     panel(box, "Halo", {0.25f, 0.70f, 1.0f, 0.18f}, 44, {14, 14});
-    panel(box, "Back", {0.02f, 0.05f, 0.13f, 0.8f}, 38);
+    panel(box, "Back", {0.02f, 0.05f, 0.13f, 0.9f}, 38);
     // A lit rule along the top edge and a frame round the portrait.
     GameObject& rule = box.createChild("Rule");
     place(rule, {0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-76, 6});
