@@ -1,5 +1,6 @@
 // `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 #include "app/InputScript.h"
 #include "app/SaveCommand.h"
 #include "app/StateDump.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ constexpr long long kHeadlessFrameLimit = 36000;
 int usageError(const std::string& message) {
     std::cerr << "qel: " << message << "\n";
     return 2;
+}
+
+int runError(const std::string& message) {
+    std::cerr << "qel: " << message << "\n";
+    return 1;
 }
 } // namespace
 
@@ -43,6 +50,9 @@ int main(int argc, char** argv) {
     registerContent();
     const std::string scene = cl.scene.empty() ? kStartScene : cl.scene;
     if (!SceneManager::exists(scene)) return usageError("unknown scene '" + scene + "'");
+    // Held until main returns: one instance at a time writes into a data directory.
+    std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
+    if (!dataLock) return runError(error);
 
     if (cl.seed) {
         Random::seed(*cl.seed);
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
                   << "\n";
         status = 1;
     }
+    // A headless run has nobody to see the notice in the window: a failed save fails the run.
+    if (std::string why; cl.headless && failedSavesReport(why) > 0) status = runError(why);
     if (cl.dumpState) std::cout << dumpState(frame).dump(2) << std::endl;
     // Scenes go before the backend that plays their sounds.
     Runtime::get().reset();

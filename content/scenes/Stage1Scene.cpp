@@ -29,6 +29,7 @@ struct Hud {
     Ref<Slider> health;
     Ref<Animator> getLife;
     Ref<Animator> checkpoint;
+    Ref<GameObject> notSaved;
 };
 
 // The "checkpoint saved" line fades in while the save script holds "CheckpointActivado", and out after.
@@ -150,6 +151,17 @@ Hud buildHud(Scene& scene) {
     auto& savedAnim = saved.addComponent<Animator>();
     savedAnim.controller = &checkpointAnimation();
     hud.checkpoint = &savedAnim;
+
+    // Under the checkpoint line, while the save script shows it after a failed save.
+    GameObject& notSaved = canvas.createChild("SaveFailedNotice");
+    place(notSaved, {0.5f, 1}, {0.5f, 1}, {0, -240}, {900, 70});
+    auto& notSavedText = notSaved.addComponent<Text>();
+    notSavedText.text = stage1Text("hud.notSaved");
+    notSavedText.fontSize = 44;
+    notSavedText.bold = true;
+    notSavedText.color = {1.0f, 0.42f, 0.30f, 1};
+    notSaved.setActive(false);
+    hud.notSaved = &notSaved;
     return hud;
 }
 
@@ -229,6 +241,7 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     auto& save = core.addComponent<SaveScript>();
     save.scriptGameController = &gc;
     save.animadorVisualCheckpoint = hud.checkpoint;
+    save.avisoPartidaNoGuardada = hud.notSaved;
 }
 
 void buildStage1(Scene& scene) {
