@@ -152,8 +152,11 @@ Hud buildHud(Scene& scene) {
     savedAnim.controller = &checkpointAnimation();
     hud.checkpoint = &savedAnim;
 
-    // Under the checkpoint line, while the save script shows it after a failed save.
-    GameObject& notSaved = canvas.createChild("SaveFailedNotice");
+    // Under the checkpoint line, while the save script shows it after a failed save. Its own canvas keeps it
+    // above the game-over panel, since the death save is when it shows most.
+    GameObject& noticeCanvas = scene.create("SaveNoticeCanvas");
+    noticeCanvas.addComponent<Canvas>().sortingOrder = 20;
+    GameObject& notSaved = noticeCanvas.createChild("SaveFailedNotice");
     place(notSaved, {0.5f, 1}, {0.5f, 1}, {0, -240}, {900, 70});
     auto& notSavedText = notSaved.addComponent<Text>();
     notSavedText.text = stage1Text("hud.notSaved");

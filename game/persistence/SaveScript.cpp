@@ -54,6 +54,8 @@ void SaveScript::onFrame() {
 void SaveScript::reportFailedWrite() {
     ++failedWrites;
     duracionAvisoPartidaNoGuardada = kFailedNoticeSeconds;
+    // Nothing was saved, so the checkpoint line must not say it was.
+    duracionAnimadorVisualCheckpoint = -1;
 }
 
 void SaveScript::jugadorMuertoGuardaPartida() {

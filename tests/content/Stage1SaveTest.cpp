@@ -82,6 +82,9 @@ TEST_F(Stage1SaveTest, AFailedDeathSaveShowsTheNoticeInTheGamesLanguageAndPlayGo
         EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
         EXPECT_TRUE(notice->activeSelf());
         EXPECT_FALSE(Log::contains("Datos Guardados"));
+        GameObject* line = Runtime::get().find("CheckpointIndicator");
+        ASSERT_NE(line, nullptr);
+        EXPECT_LT(line->getComponent<CanvasGroup>()->alpha, 0.01f) << "the checkpoint line claims a save";
         frames(60 * 5);
         EXPECT_FALSE(notice->activeSelf());
         std::filesystem::remove_all(save->getSavePath());

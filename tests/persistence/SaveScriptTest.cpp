@@ -421,6 +421,7 @@ TEST_F(SaveScriptTest, AFailedSaveShowsTheNoticeForAFewSeconds) {
     fs::remove(savePath());
     fs::create_directory(savePath());
     EXPECT_FALSE(save.SaveData());
+    EXPECT_LT(save.duracionAnimadorVisualCheckpoint, 0) << "the checkpoint line must not claim a save";
     frames(2);
     EXPECT_TRUE(notice.activeSelf());
     frames(60 * 3);
