@@ -379,12 +379,14 @@ TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
 
     setPlayedState();
     Log::clear();
+    // Only the write runs under the limit: a test's own output may go to a file.
+    SaveResult r;
     {
         FileSizeLimit full;
-        SaveResult r = save.SaveData();
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.error->find("cannot write"), std::string::npos) << *r.error;
+        r = save.SaveData();
     }
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error->find("cannot write"), std::string::npos) << *r.error;
     EXPECT_FALSE(Log::contains("Datos Guardados"));
     EXPECT_EQ(readBytes(savePath()), old);
     EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
@@ -395,8 +397,9 @@ TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     auto before = sharedSnapshot();
     {
         FileSizeLimit full;
-        EXPECT_FALSE(save.LoadData());
+        r = save.LoadData();
     }
+    EXPECT_FALSE(r);
     EXPECT_EQ(sharedSnapshot(), before);
     EXPECT_FALSE(save.detectaDatosDeJuego);
     EXPECT_EQ(readBytes(savePath()), old);
