@@ -1,5 +1,6 @@
 #include "app/SaveCommand.h"
 
+#include "app/DataDirectory.h"
 #include "app/Output.h"
 
 #include "engine/core/Application.h"
@@ -69,8 +70,11 @@ int runSaveCommand(const std::vector<std::string>& words, const std::string& dat
         if (words.size() != 2) return usage(err, "import takes one file");
         std::optional<ApplicationData> data = load(words[1], err);
         if (!data) return 1;
-        if (!Application::ensureDataDirectory()) {
-            err << "qel save: cannot create the data directory " << Application::persistentDataPath() << "\n";
+        std::string error;
+        // Held until the import is done, so no game run or other import writes in between.
+        std::optional<DataDirectoryLock> lock = openDataDirectory(error);
+        if (!lock) {
+            err << "qel save: " << error << "\n";
             return 1;
         }
         std::string target = SaveFile::defaultPath();

@@ -1,5 +1,6 @@
 // `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 #include "app/InputScript.h"
 #include "app/Output.h"
 #include "app/SaveCommand.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ int print(const std::string& text, const char* what) {
     std::string why;
     if (writeOut(std::cout, text, why)) return 0;
     std::cerr << "qel: cannot write " << what << " to standard output: " << why << "\n";
+    return 1;
+}
+
+int runError(const std::string& message) {
+    std::cerr << "qel: " << message << "\n";
     return 1;
 }
 } // namespace
@@ -61,6 +68,9 @@ int main(int argc, char** argv) {
     registerContent();
     const std::string scene = cl.scene.empty() ? kStartScene : cl.scene;
     if (!SceneManager::exists(scene)) return usageError("unknown scene '" + scene + "'");
+    // Held until main returns: one instance at a time writes into a data directory.
+    std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
+    if (!dataLock) return runError(error);
 
     if (cl.seed) {
         Random::seed(*cl.seed);
@@ -111,6 +121,8 @@ int main(int argc, char** argv) {
                   << "\n";
         status = 1;
     }
+    // A headless run has nobody to see the notice in the window: a failed save fails the run.
+    if (std::string why; cl.headless && failedSavesReport(why) > 0) status = runError(why);
     if (cl.dumpState && print(dumpState(frame).dump(2) + "\n", "the state") != 0) status = 1;
     // Scenes go before the backend that plays their sounds.
     Engine::resetAll();

@@ -31,6 +31,7 @@ struct Hud {
     Ref<Slider> health;
     Ref<Animator> getLife;
     Ref<Animator> checkpoint;
+    Ref<GameObject> notSaved;
 };
 
 // The "checkpoint saved" line fades in while the save script holds "CheckpointActivado", and out after.
@@ -153,6 +154,20 @@ Hud buildHud(Scene& scene) {
     auto& savedAnim = saved.addComponent<Animator>();
     savedAnim.controller = &checkpointAnimation();
     hud.checkpoint = &savedAnim;
+
+    // Under the checkpoint line, while the save script shows it after a failed save. Its own canvas keeps it
+    // above the game-over panel, since the death save is when it shows most.
+    GameObject& noticeCanvas = scene.create("SaveNoticeCanvas");
+    noticeCanvas.addComponent<Canvas>().sortingOrder = 20;
+    GameObject& notSaved = noticeCanvas.createChild("SaveFailedNotice");
+    place(notSaved, {0.5f, 1}, {0.5f, 1}, {0, -240}, {900, 70});
+    auto& notSavedText = notSaved.addComponent<Text>();
+    notSavedText.text = stage1Text("hud.notSaved");
+    notSavedText.fontSize = 44;
+    notSavedText.bold = true;
+    notSavedText.color = {1.0f, 0.42f, 0.30f, 1};
+    notSaved.setActive(false);
+    hud.notSaved = &notSaved;
     return hud;
 }
 
@@ -234,6 +249,7 @@ StageCore buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& game
     auto& save = core.addComponent<SaveScript>();
     save.scriptGameController = &gc;
     save.animadorVisualCheckpoint = hud.checkpoint;
+    save.avisoPartidaNoGuardada = hud.notSaved;
     return {gc, script};
 }
 

@@ -10,6 +10,7 @@ constexpr SceneText kStage1Texts[] = {
     {"gameover.title", "GAME OVER", "FIN DE LA PARTIDA"},
     {"gameover.hint", "Your ship is lost", "Tu nave se ha perdido"},
     {"hud.checkpoint", "CHECKPOINT SAVED", "PUNTO DE CONTROL GUARDADO"},
+    {"hud.notSaved", "GAME NOT SAVED", "PARTIDA NO GUARDADA"},
     // Dialog lines, by the dialog they belong to.
     {"S1-01", "Weapons online. Here they come!", "Armas activas. ¡Ahí vienen!"},
     {"S1-02", "Asteroids ahead! Shots won't break them, dodge!", "¡Asteroides! Los disparos no los rompen, ¡esquiva!"},

@@ -12,15 +12,29 @@ namespace {
 // Size classes of 64 bytes up to 2 KiB; larger frames go to the heap.
 constexpr std::size_t kClass = 64;
 constexpr std::size_t kClasses = 32;
+
+// Set once the free lists are gone at exit; frames that end after that go straight back to the heap.
+bool listsClosed = false;
+
+struct FreeLists {
+    std::array<std::vector<void*>, kClasses> byClass;
+    // The pooled frames are freed with the lists, so that nothing reads as leaked at exit.
+    ~FreeLists() {
+        for (auto& list : byClass)
+            for (void* p : list) ::operator delete(p);
+        listsClosed = true;
+    }
+};
+
 std::array<std::vector<void*>, kClasses>& freeLists() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    static FreeLists lists;
+    return lists.byClass;
 }
 } // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
     std::size_t cls = (size + kClass - 1) / kClass;
-    if (cls == 0 || cls > kClasses) return ::operator new(size);
+    if (cls == 0 || cls > kClasses || listsClosed) return ::operator new(size);
     auto& fl = freeLists()[cls - 1];
     if (!fl.empty()) {
         void* p = fl.back();
@@ -33,7 +47,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
     std::size_t cls = (size + kClass - 1) / kClass;
-    if (cls == 0 || cls > kClasses) {
+    if (cls == 0 || cls > kClasses || listsClosed) {
         ::operator delete(p);
         return;
     }

@@ -8,14 +8,15 @@
 #include <cstring>
 
 namespace {
+// An unnamed routine's view has no data at all: memcpy and memcmp must not see its null pointer, even for 0 bytes.
 void copyName(char (&dst)[40], std::string_view src) {
     size_t n = std::min(src.size(), sizeof(dst) - 1);
-    std::memcpy(dst, src.data(), n);
+    if (n > 0) std::memcpy(dst, src.data(), n);
     dst[n] = '\0';
 }
 bool sameName(const char (&a)[40], std::string_view b) {
     size_t n = std::strlen(a);
-    return n == std::min(b.size(), sizeof(a) - 1) && std::memcmp(a, b.data(), n) == 0;
+    return n == std::min(b.size(), sizeof(a) - 1) && (n == 0 || std::memcmp(a, b.data(), n) == 0);
 }
 // Waits are compared with a little slack so that summed frame times reach round numbers.
 constexpr double kTimeSlack = 1e-5;

@@ -1,12 +1,7 @@
 #include "game/persistence/SaveFile.h"
 
 #include "engine/core/Application.h"
-#include "game/core/FinalResultsScreenController.h"
-#include "game/core/GameController.h"
-#include "game/core/HUDTextLanguageController.h"
-#include "game/frontend/QelNewGameMenuController.h"
-#include "game/frontend/QelSettingsMenuController.h"
-#include "game/story/MasterDialogController.h"
+#include "game/persistence/SaveFields.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +9,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +17,22 @@ namespace {
 // The shared state keeps absent text as an empty string; the file keeps it as a null object.
 SaveText toFile(const std::string& s) { return s.empty() ? SaveText{} : SaveText{s}; }
 std::string fromFile(const SaveText& s) { return s.value_or(std::string()); }
+template <class T>
+T toFile(const T& v) { return v; }
+template <class T>
+T fromFile(const T& v) { return v; }
+
+// Every member of `record` from its shared value, or back into it (SaveFields.h).
+template <class R>
+void capture(R& record) {
+    SaveFields::walk(static_cast<const R*>(nullptr),
+                     [&](const char*, auto member, auto shared) { record.*member = toFile(shared.get()); });
+}
+template <class R>
+void restore(const R& record) {
+    SaveFields::walk(static_cast<const R*>(nullptr),
+                     [&](const char*, auto member, auto shared) { shared.get() = fromFile(record.*member); });
+}
 
 std::string systemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -45,34 +57,10 @@ std::string defaultPath() { return Application::persistentDataPath() + kFileName
 
 ApplicationData captureSavedGame() {
     ApplicationData d;
-    SceneInfoData& scene = d.savedGameData.SceneInfo;
-    scene.missionActual = toFile(QelNewGameMenuController::missionActual);
-    scene.dificultadActual = toFile(QelNewGameMenuController::dificultadActual);
-    scene.escenaActual = toFile(MasterDialogController::escenaActual);
-    scene.checkpointActual = MasterDialogController::checkpointActual;
-
-    MainPlayerData& player = d.savedGameData.MainPlayer;
-    player.vidaPorPuntuacion1Obtenida = GameController::vidaPuntuacion1Obtenida;
-    player.vidaPorPuntuacion2Obtenida = GameController::vidaPuntuacion2Obtenida;
-    player.vidaPorPuntuacion3Obtenida = GameController::vidaPuntuacion3Obtenida;
-    player.vidasActualesJugador = GameController::vidasActualesJugador;
-    player.puntosAlmacenados = MasterDialogController::puntosAlmacenados;
-    player.currentWeaponPower = GameController::currentWeaponPower;
-    player.MAXMainPlayerHealth = GameController::MAXMainPlayerHealth;
-    player.MainPlayerHealth = GameController::MainPlayerHealth;
-
-    AllyHealthData& allies = d.savedGameData.AllyHealth;
-    allies.MAXenergiaActualCAT = GameController::MAXenergiaActualCAT;
-    allies.MAXenergiaActualRIZO = GameController::MAXenergiaActualRIZO;
-    allies.MAXenergiaActualHAWK = GameController::MAXenergiaActualHAWK;
-    allies.energiaActualCAT = GameController::energiaActualCAT;
-    allies.energiaActualRIZO = GameController::energiaActualRIZO;
-    allies.energiaActualHAWK = GameController::energiaActualHAWK;
-
-    d.firstTimeGameCompletePrologueNormal = FinalResultsScreenController::primeraVezFinalizadoPrologueNormal;
-    d.firstTimeGameCompletePrologueOriginal = FinalResultsScreenController::primeraVezFinalizadoPrologueOriginal;
-    d.languageSelected = toFile(HUDTextLanguageController::idiomaDelJuego);
-    d.ClassicDogSelected = QelSettingsMenuController::ClassicDogSelected;
+    capture(d.savedGameData.SceneInfo);
+    capture(d.savedGameData.MainPlayer);
+    capture(d.savedGameData.AllyHealth);
+    capture(d);
     return d;
 }
 
@@ -89,37 +77,12 @@ bool holdsSavedGame(const ApplicationData& data) {
     return data.savedGameData.SceneInfo.escenaActual != SaveText(std::string(SaveFormat::kClear));
 }
 
-void restoreSettings(const ApplicationData& d) {
-    FinalResultsScreenController::primeraVezFinalizadoPrologueNormal = d.firstTimeGameCompletePrologueNormal;
-    FinalResultsScreenController::primeraVezFinalizadoPrologueOriginal = d.firstTimeGameCompletePrologueOriginal;
-    QelSettingsMenuController::ClassicDogSelected = d.ClassicDogSelected;
-    HUDTextLanguageController::idiomaDelJuego = fromFile(d.languageSelected);
-}
+void restoreSettings(const ApplicationData& d) { restore(d); }
 
 void restoreSavedGame(const ApplicationData& d) {
-    const SceneInfoData& scene = d.savedGameData.SceneInfo;
-    QelNewGameMenuController::missionActual = fromFile(scene.missionActual);
-    QelNewGameMenuController::dificultadActual = fromFile(scene.dificultadActual);
-    MasterDialogController::escenaActual = fromFile(scene.escenaActual);
-    MasterDialogController::checkpointActual = scene.checkpointActual;
-
-    const MainPlayerData& player = d.savedGameData.MainPlayer;
-    GameController::vidaPuntuacion1Obtenida = player.vidaPorPuntuacion1Obtenida;
-    GameController::vidaPuntuacion2Obtenida = player.vidaPorPuntuacion2Obtenida;
-    GameController::vidaPuntuacion3Obtenida = player.vidaPorPuntuacion3Obtenida;
-    GameController::vidasActualesJugador = player.vidasActualesJugador;
-    MasterDialogController::puntosAlmacenados = player.puntosAlmacenados;
-    GameController::currentWeaponPower = player.currentWeaponPower;
-    GameController::MAXMainPlayerHealth = player.MAXMainPlayerHealth;
-    GameController::MainPlayerHealth = player.MainPlayerHealth;
-
-    const AllyHealthData& allies = d.savedGameData.AllyHealth;
-    GameController::MAXenergiaActualCAT = allies.MAXenergiaActualCAT;
-    GameController::MAXenergiaActualRIZO = allies.MAXenergiaActualRIZO;
-    GameController::MAXenergiaActualHAWK = allies.MAXenergiaActualHAWK;
-    GameController::energiaActualCAT = allies.energiaActualCAT;
-    GameController::energiaActualRIZO = allies.energiaActualRIZO;
-    GameController::energiaActualHAWK = allies.energiaActualHAWK;
+    restore(d.savedGameData.SceneInfo);
+    restore(d.savedGameData.MainPlayer);
+    restore(d.savedGameData.AllyHealth);
 }
 
 SaveResult write(const std::string& path, const ApplicationData& data) {
@@ -128,9 +91,11 @@ SaveResult write(const std::string& path, const ApplicationData& data) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own for every write, so two writers never share a temporary file.
+    std::string temp = path + kTempSuffix + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return SaveResult::failure(systemError("cannot create", temp));
+    ::fchmod(fd, 0644);
     bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     std::string error = written ? std::string() : systemError("cannot write", temp);
     // Closed also when writing failed.
@@ -155,6 +120,21 @@ SaveResult write(const std::string& path, const ApplicationData& data) {
         ::close(dfd);
     }
     return {};
+}
+
+int removeStaleTemporaries(const std::string& path) {
+    std::filesystem::path p(path);
+    std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    std::string prefix = p.filename().string() + kTempSuffix;
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        // Only regular files: anything else under that name was not left by a write.
+        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec) && std::filesystem::remove(it->path(), ec))
+            ++removed;
+    }
+    return removed;
 }
 
 ReadOutcome read(const std::string& path) {

@@ -18,6 +18,8 @@ struct SaveResult {
 namespace SaveFile {
 
 inline constexpr const char* kFileName = "/Qelgamesave.save";
+// A write goes to the save's name, this and a unique tail, in the same directory.
+inline constexpr const char* kTempSuffix = ".tmp";
 
 // The data directory's save path.
 std::string defaultPath();
@@ -33,9 +35,12 @@ bool holdsSavedGame(const ApplicationData& data);
 void restoreSettings(const ApplicationData& data);
 void restoreSavedGame(const ApplicationData& data);
 
-// Writes to a temporary file beside `path`, flushed to disk, then renamed over it: a write that fails part-way
-// leaves the previous save as it was.
+// Writes to a temporary file of its own beside `path`, flushed to disk, then renamed over it: a write that fails
+// part-way leaves the previous save as it was, and writers at the same time never mix their files.
 SaveResult write(const std::string& path, const ApplicationData& data);
+// Removes the temporary files a killed write left beside `path`; returns how many. Only for the holder of the
+// data directory's lock, since another writer's temporary file looks the same.
+int removeStaleTemporaries(const std::string& path);
 
 struct ReadOutcome {
     bool exists = false;

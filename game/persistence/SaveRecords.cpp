@@ -1,6 +1,7 @@
 #include "game/persistence/SaveRecords.h"
 
 #include "engine/serialization/NrbfReader.h"
+#include "game/persistence/SaveFields.h"
 #include "engine/serialization/NrbfWriter.h"
 
 #include <algorithm>
@@ -17,49 +18,8 @@ using nrbf::Object;
 using nrbf::PrimitiveType;
 using nrbf::Value;
 
-// Each leaf record's members in declared order, the one list that encoding, decoding and JSON all walk.
-template <class R, class F>
-    requires std::is_same_v<std::remove_const_t<R>, SceneInfoData>
-void members(R& r, F&& f) {
-    f("missionActual", r.missionActual);
-    f("dificultadActual", r.dificultadActual);
-    f("escenaActual", r.escenaActual);
-    f("checkpointActual", r.checkpointActual);
-}
-
-template <class R, class F>
-    requires std::is_same_v<std::remove_const_t<R>, MainPlayerData>
-void members(R& r, F&& f) {
-    f("vidaPorPuntuacion1Obtenida", r.vidaPorPuntuacion1Obtenida);
-    f("vidaPorPuntuacion2Obtenida", r.vidaPorPuntuacion2Obtenida);
-    f("vidaPorPuntuacion3Obtenida", r.vidaPorPuntuacion3Obtenida);
-    f("vidasActualesJugador", r.vidasActualesJugador);
-    f("puntosAlmacenados", r.puntosAlmacenados);
-    f("currentWeaponPower", r.currentWeaponPower);
-    f("MAXMainPlayerHealth", r.MAXMainPlayerHealth);
-    f("MainPlayerHealth", r.MainPlayerHealth);
-}
-
-template <class R, class F>
-    requires std::is_same_v<std::remove_const_t<R>, AllyHealthData>
-void members(R& r, F&& f) {
-    f("MAXenergiaActualCAT", r.MAXenergiaActualCAT);
-    f("MAXenergiaActualRIZO", r.MAXenergiaActualRIZO);
-    f("MAXenergiaActualHAWK", r.MAXenergiaActualHAWK);
-    f("energiaActualCAT", r.energiaActualCAT);
-    f("energiaActualRIZO", r.energiaActualRIZO);
-    f("energiaActualHAWK", r.energiaActualHAWK);
-}
-
-// The root's settings members; savedGameData comes before them.
-template <class R, class F>
-    requires std::is_same_v<std::remove_const_t<R>, ApplicationData>
-void settings(R& r, F&& f) {
-    f("firstTimeGameCompletePrologueNormal", r.firstTimeGameCompletePrologueNormal);
-    f("firstTimeGameCompletePrologueOriginal", r.firstTimeGameCompletePrologueOriginal);
-    f("languageSelected", r.languageSelected);
-    f("ClassicDogSelected", r.ClassicDogSelected);
-}
+// The members of each record and of the root's settings come from the one table in SaveFields.h.
+using SaveFields::members;
 
 const char* const kSavedGameMembers[] = {"SceneInfo", "MainPlayer", "AllyHealth"};
 const char* const kLeafClasses[] = {"SceneInfoData", "MainPlayerData", "AllyHealthData"};
@@ -159,7 +119,7 @@ std::optional<std::vector<MemberType>> declaredTypes(const std::string& classNam
     if (sameClass(className, "ApplicationData")) {
         declared.emplace_back("savedGameData", MemberType::classOf("SavedGameData", 0));
         const ApplicationData blank{};
-        settings(blank, add);
+        members(blank, add);
     } else if (sameClass(className, "SavedGameData")) {
         for (int k = 0; k < 3; ++k) declared.emplace_back(kSavedGameMembers[k], MemberType::classOf(kLeafClasses[k], 0));
     } else if (sameClass(className, "SceneInfoData")) {
@@ -257,7 +217,7 @@ std::vector<std::uint8_t> encode(const ApplicationData& data) {
 
     ClassMeta rootMeta{"ApplicationData", {{"savedGameData", MemberType::classOf("SavedGameData", lib)}}, lib};
     std::vector<Value> rootValues{Value::reference(saved)};
-    settings(data, [&](const char* n, const auto& field) {
+    members(data, [&](const char* n, const auto& field) {
         rootMeta.members.push_back({n, typeOf<std::remove_cvref_t<decltype(field)>>()});
         rootValues.push_back(valueOf(field));
     });
@@ -285,19 +245,19 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
         return out;
     }
     const Graph& g = r.graph;
-    const Object& root = *g.find(g.root);
+    const nrbf::Object& root = *g.find(g.root);
     if (!sameClass(g.metaOf(root).name, "ApplicationData")) {
         out.error = "the file holds a " + g.metaOf(root).name + ", not an ApplicationData";
         return out;
     }
     ApplicationData data;
     Decoder d(g);
-    const Object* saved = d.record(root, "savedGameData", "SavedGameData");
-    settings(data, [&](const char* n, auto& field) { d.read(root, n, field); });
+    const nrbf::Object* saved = d.record(root, "savedGameData", "SavedGameData");
+    members(data, [&](const char* n, auto& field) { d.read(root, n, field); });
     if (saved) {
         SavedGameData& s = data.savedGameData;
         auto leaf = [&](int k, auto& record) {
-            if (const Object* o = d.record(*saved, kSavedGameMembers[k], kLeafClasses[k]))
+            if (const nrbf::Object* o = d.record(*saved, kSavedGameMembers[k], kLeafClasses[k]))
                 members(record, [&](const char* n, auto& field) { d.read(*o, n, field); });
         };
         leaf(0, s.SceneInfo);
@@ -320,7 +280,7 @@ nlohmann::ordered_json toJson(const ApplicationData& data) {
     saved["AllyHealth"] = leafJson(s.AllyHealth);
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["savedGameData"] = std::move(saved);
-    settings(data, [&](const char* n, const auto& field) { j[n] = jsonOf(field); });
+    members(data, [&](const char* n, const auto& field) { j[n] = jsonOf(field); });
     return j;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 // A fresh indicator run after every write.
 constexpr float kIndicatorSeconds = 2.0f;
+// Long enough to read the notice that a save failed.
+constexpr float kFailedNoticeSeconds = 4.0f;
 
 // An unreadable save is set aside before anything can overwrite it, so a damaged file is never lost outright.
 void keepUnreadable(const std::string& path) {
@@ -41,6 +43,19 @@ void SaveScript::onFrame() {
             animadorVisualCheckpoint->setBool("CheckpointActivado", false);
         }
     }
+
+    if (avisoPartidaNoGuardada) {
+        bool show = duracionAvisoPartidaNoGuardada > 0;
+        if (show) duracionAvisoPartidaNoGuardada -= Time::deltaTime();
+        if (avisoPartidaNoGuardada->activeSelf() != show) avisoPartidaNoGuardada->setActive(show);
+    }
+}
+
+void SaveScript::reportFailedWrite() {
+    ++failedWrites;
+    duracionAvisoPartidaNoGuardada = kFailedNoticeSeconds;
+    // Nothing was saved, so the checkpoint line must not say it was.
+    duracionAnimadorVisualCheckpoint = -1;
 }
 
 void SaveScript::jugadorMuertoGuardaPartida() {
@@ -59,6 +74,7 @@ SaveResult SaveScript::SaveData() {
     duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
     if (SaveResult r = SaveFile::write(savePath, SaveFile::captureSavedGame()); !r) {
         Log::error("The game could not be saved: " + *r.error);
+        reportFailedWrite();
         return r;
     }
     Log::info("Datos Guardados");
@@ -69,6 +85,7 @@ SaveResult SaveScript::writeCleared(const ApplicationData& settings) {
     duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
     if (SaveResult r = SaveFile::write(savePath, SaveFile::cleared(settings)); !r) {
         Log::error("The saved game could not be cleared: " + *r.error);
+        reportFailedWrite();
         return r;
     }
     Log::info("Partida Guardada eliminada");

@@ -24,6 +24,12 @@ public:
     float duracionAnimadorVisualCheckpoint = 0;
     bool jugadorMuertoGuardarPartida = false;
     Ref<GameController> scriptGameController;
+    // The notice that a save failed (may be empty): shown for a few seconds after each failed write.
+    Ref<GameObject> avisoPartidaNoGuardada;
+    float duracionAvisoPartidaNoGuardada = 0;
+
+    // Writes that failed in this process, in any scene; the app reports them when a run ends.
+    static inline int failedWrites = 0;
 
     void onCreate() override;
     void onFrame() override;
@@ -39,4 +45,5 @@ public:
 
 private:
     SaveResult writeCleared(const ApplicationData& settings);
+    void reportFailedWrite();
 };

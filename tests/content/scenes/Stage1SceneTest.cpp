@@ -4,6 +4,7 @@
 #include "content/scenes/Stage1Scene.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
+#include "game/core/HUDTextLanguageController.h"
 #include "game/persistence/SaveScript.h"
 #include "game/player/ControlPuntoDeMira.h"
 #include "game/player/PlayerLifeController.h"
@@ -102,6 +103,48 @@ TEST_F(Stage1SceneTest, ADeathWithLivesLeftSavesOnceAndTheCheckpointLineShows) {
     frames(60 * 3); // still dead: no second save, and the line has faded
     EXPECT_EQ(Log::count("Datos Guardados"), 1u);
     EXPECT_LT(group->alpha, 0.01f);
+}
+
+TEST_F(Stage1SceneTest, AFailedDeathSaveShowsTheNoticeInTheGamesLanguageAndPlayGoesOn) {
+    const struct {
+        const char* language;
+        const char* notice;
+    } cases[] = {{"ING", "GAME NOT SAVED"}, {"ES", "PARTIDA NO GUARDADA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        HUDTextLanguageController::idiomaDelJuego = c.language;
+        GameController::muerteJugador = false;
+        SceneManager::loadScene(kStage1SceneName);
+        SaveScript* save = Runtime::get().findObjectOfType<SaveScript>();
+        ASSERT_NE(save, nullptr);
+        // A directory where the save goes makes the death save fail.
+        std::filesystem::remove_all(save->getSavePath());
+        std::filesystem::create_directories(save->getSavePath());
+        GameObject* notice = save->avisoPartidaNoGuardada.get();
+        ASSERT_NE(notice, nullptr);
+        auto* text = notice->getComponent<Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.notice);
+
+        frames(300);
+        EXPECT_FALSE(notice->activeSelf());
+        const int failedBefore = SaveScript::failedWrites;
+        GameObject* ship = GameController::InstanciaMainPlayer.get();
+        ASSERT_NE(ship, nullptr);
+        auto* life = ship->getComponent<PlayerLifeController>();
+        life->invencible = false;
+        life->GetDamage(life->MAXPlayerHealth);
+        frames(30);
+        EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
+        EXPECT_TRUE(notice->activeSelf());
+        EXPECT_FALSE(Log::contains("Datos Guardados"));
+        GameObject* line = Runtime::get().find("CheckpointIndicator");
+        ASSERT_NE(line, nullptr);
+        EXPECT_LT(line->getComponent<CanvasGroup>()->alpha, 0.01f) << "the checkpoint line claims a save";
+        frames(60 * 5);
+        EXPECT_FALSE(notice->activeSelf());
+        std::filesystem::remove_all(save->getSavePath());
+    }
 }
 
 TEST_F(Stage1SceneTest, ShowsWhenTheEntryFlightEndsThenHidesItself) {

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -75,6 +78,26 @@ void setPlayedState() {
     QelSettingsMenuController::ClassicDogSelected = true;
     HUDTextLanguageController::idiomaDelJuego = "ES";
 }
+
+// Files may grow to a few bytes while this lives: every save write fails as on a full disk, even for root.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old_;
+        tight.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", AnimatorParameter::Type::Bool, 0}}, {{"Idle"}}, {}};
 
@@ -147,7 +170,8 @@ TEST_F(SaveScriptTest, SavedGameComesBackWholeAndOnlyTheSavedValues) {
     ASSERT_TRUE(save.SaveData());
     EXPECT_TRUE(loggedAs("Datos Guardados", Log::Level::Info));
     EXPECT_FLOAT_EQ(save.duracionAnimadorVisualCheckpoint, 2);
-    EXPECT_FALSE(fs::exists(savePath().string() + ".tmp"));
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     auto played = sharedSnapshot();
 
     restoreSharedDefaults();
@@ -351,25 +375,67 @@ TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     SaveScript& save = saveScene();
     ASSERT_TRUE(save.ClearSavedData());
     Bytes old = readBytes(savePath());
-    // A directory where the temporary file goes makes every write fail, even for root.
-    fs::create_directory(savePath().string() + ".tmp");
+    const int failedBefore = SaveScript::failedWrites;
 
     setPlayedState();
     Log::clear();
-    SaveResult r = save.SaveData();
+    // Only the write runs under the limit: a test's own output may go to a file.
+    SaveResult r;
+    {
+        FileSizeLimit full;
+        r = save.SaveData();
+    }
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error->find(".tmp"), std::string::npos) << *r.error;
+    EXPECT_NE(r.error->find("cannot write"), std::string::npos) << *r.error;
     EXPECT_FALSE(Log::contains("Datos Guardados"));
     EXPECT_EQ(readBytes(savePath()), old);
+    EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
 
     // Loading that cleared file must rewrite it, which fails: nothing of the file is applied.
     restoreSharedDefaults();
     HUDTextLanguageController::idiomaDelJuego = "ES";
     auto before = sharedSnapshot();
-    EXPECT_FALSE(save.LoadData());
+    {
+        FileSizeLimit full;
+        r = save.LoadData();
+    }
+    EXPECT_FALSE(r);
     EXPECT_EQ(sharedSnapshot(), before);
     EXPECT_FALSE(save.detectaDatosDeJuego);
     EXPECT_EQ(readBytes(savePath()), old);
+    EXPECT_EQ(SaveScript::failedWrites, failedBefore + 2);
+    // No temporary file outlives a failed write.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveScriptTest, AFailedSaveShowsTheNoticeForAFewSeconds) {
+    SaveScript& save = saveScene();
+    GameObject& notice = SceneManager::activeScene()->create("SaveFailedNotice");
+    notice.setActive(false);
+    save.avisoPartidaNoGuardada = &notice;
+    frames(10);
+    EXPECT_FALSE(notice.activeSelf());
+
+    ASSERT_TRUE(save.SaveData());
+    frames(2);
+    EXPECT_FALSE(notice.activeSelf()) << "a save that worked shows no notice";
+
+    // A directory where the save goes: the rename fails, for root too.
+    fs::remove(savePath());
+    fs::create_directory(savePath());
+    EXPECT_FALSE(save.SaveData());
+    EXPECT_LT(save.duracionAnimadorVisualCheckpoint, 0) << "the checkpoint line must not claim a save";
+    frames(2);
+    EXPECT_TRUE(notice.activeSelf());
+    frames(60 * 3);
+    EXPECT_TRUE(notice.activeSelf());
+    frames(60 * 2);
+    EXPECT_FALSE(notice.activeSelf());
+    // Play goes on: the next failure shows it again.
+    EXPECT_FALSE(save.ClearSavedData());
+    frames(1);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(SaveScriptTest, RellenaJsonLogsTheSaveGraphAndWritesNoFile) {

@@ -56,11 +56,15 @@ TEST_F(PlayerKnockbackTest, EachPushSetsItsTarget) {
         {"x", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemX, 3 + 2, 5},
         {"z", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ, 3, 5 + 2 * 2},
     };
+    // The call goes through a local reference: g++ 12 with ASan and UBSan together miscompiles `(knock->*push)`
+    // on this fixture member, reading the object for a non-virtual target from a stack slot that only the virtual
+    // branch writes. The test is valid C++ either way; this form compiles correctly everywhere.
+    PlayerKnockbackCollisionController& pusher = *knock;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
         mov->colisionMuro = false;
         mov->collisionCurrentTime = 0.7f;
-        (knock->*c.push)(otherCollider(), 2);
+        (pusher.*c.push)(otherCollider(), 2);
         EXPECT_FLOAT_EQ(mov->XChange, c.x);
         EXPECT_FLOAT_EQ(mov->ZChange, c.z);
         EXPECT_TRUE(mov->colisionMuro);
