@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
 #include "content/art/EnemyArt.h"
 #include "content/art/HudArt.h"
@@ -12,6 +13,7 @@ void registerContent() {
     registerShotArt();
     registerHudArt();
     registerEnemyArt();
+    registerAllyArt();
     registerBackgroundArt();
     registerStage1Scene();
 }

@@ -3,6 +3,7 @@
 #include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
+#include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/PlayerTemplates.h"
@@ -239,6 +240,7 @@ void buildStage1(Scene& scene) {
     GameOverPanel gameOver = buildGameOverPanel(scene);
     buildStageCore(scene, hud, gameOver);
     addStage1Battle(scene);
+    addStage1Specials(scene);
 }
 } // namespace
 

@@ -10,5 +10,7 @@ struct SceneText {
     const char* es;
 };
 
+// Both languages of `key` (for dialogs, which switch language themselves); null, logged, when unknown.
+const SceneText* stage1TextEntry(std::string_view key);
 // The text for `key` in the language of the game ("ES" Spanish, anything else English); the key itself when unknown.
 std::string stage1Text(std::string_view key);

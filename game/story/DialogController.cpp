@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-// The boxes, portraits and lines of a dialog are not wired yet; say so once instead of every frame.
+// The boxes and portraits of a dialog are not wired yet; say so once instead of every frame.
 void DialogController::muestraDialogo() {
+    dialogoActivado = true;
     if (reportedEmpty_) return;
     reportedEmpty_ = true;
     Log::warning("Dialog '" + gameObject().name + "' has no content yet");
