@@ -246,6 +246,10 @@ const AnimatorController& warningAnimation() {
                                                .key(0, 0.0f)
                                                .to("Parpadeo")
                                                .when("WarningActivado")
+                                               // Switched off before it ever showed: it still ends.
+                                               .to("PARAWARNING")
+                                               .whenNot("WarningActivado")
+                                               .exitTime(1)
                                                .state("Parpadeo", 0.5f)
                                                .loop()
                                                .track(AnimationTrack::Property::Alpha)

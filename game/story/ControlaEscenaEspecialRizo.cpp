@@ -14,7 +14,6 @@
 #include "game/story/DialogController.h"
 
 #include <initializer_list>
-#include <vector>
 
 namespace {
 DialogController* dialogoDeEscena(const char* nombre) {
@@ -54,10 +53,8 @@ void ControlaEscenaEspecialRizo::retiraPerseguidor(Ref<GameObject>& perseguidor)
         destroy(*g);
         return;
     }
-    static std::vector<EnemyWeaponController*> armas;
-    armas.clear();
-    g->getComponentsInChildren(armas, true);
-    for (EnemyWeaponController* arma : armas) arma->CancelFire();
+    for (const auto& c : g->components())
+        if (auto* arma = dynamic_cast<EnemyWeaponController*>(c.get()); arma && arma->alive()) arma->CancelFire();
     g->setActive(false);
 }
 
