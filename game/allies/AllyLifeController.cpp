@@ -91,9 +91,10 @@ void AllyLifeController::onFrame() {
         invencible = false;
         tempInvencible = 0;
     }
+    // In world angles: RIZO's ship is a child of its event, whose root carries the facing.
     if (gira) {
-        Vector3 e = transform().localEulerAngles();
-        transform().setLocalEulerAngles({0, Mathf::lerpAngle(e.y, objetivo, dt * 8.0f), e.z});
+        Vector3 e = transform().eulerAngles();
+        transform().setEulerAngles({0, Mathf::lerpAngle(e.y, objetivo, dt * 8.0f), e.z});
     }
 
     if (!GameController::muerteJugador) reflejaEnergia();

@@ -112,3 +112,9 @@ TEST_F(RizoRescueTest, ChasersThatReachTheTopWithRizoDriveHimOffAndLeaveWithHim)
     runSeconds(5);
     EXPECT_FALSE(ev->activeSelf());
 }
+
+TEST_F(RizoRescueTest, RizosShipFacesUpTheFieldUnderItsEvent) {
+    runSeconds(2);
+    Vector3 e = rescue->scriptVidaAliado->transform().eulerAngles();
+    EXPECT_NEAR(e.y, 180, 0.5f) << "the life's settling yaw is a world facing, not one on top of the root's";
+}
