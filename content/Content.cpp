@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
 #include "content/art/EnemyArt.h"
 #include "content/art/HudArt.h"
@@ -14,6 +15,7 @@ void registerContent() {
     registerHudArt();
     registerPortraitArt();
     registerEnemyArt();
+    registerAllyArt();
     registerBackgroundArt();
     registerStage1Scene();
 }

@@ -1,10 +1,12 @@
 #include "content/scenes/Stage1Dialogs.h"
 
 #include "content/scenes/DialogKit.h"
+#include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/texts/Stage1Texts.h"
 #include "game/core/CameraShake.h"
 #include "game/core/GameController.h"
+#include "game/spawning/EspecialPortraitInstantiator.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 #include "game/story/MasterDialogController.h"
 
@@ -23,6 +25,12 @@ std::function<void()> stop(Wave w) {
     return [w] { if (w) w->CancelSpawnObject(); };
 }
 
+using Special = Ref<EspecialPortraitInstantiator>;
+using SpecialOp = void (EspecialPortraitInstantiator::*)();
+std::function<void()> call(Special s, SpecialOp op) {
+    return [s, op] { if (s) (s.get()->*op)(); };
+}
+
 struct Line {
     const char* id;
     float time;
@@ -32,8 +40,9 @@ struct Line {
 };
 } // namespace
 
-void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, GameController& gc,
-                      MasterDialogController& script, CameraShake* shake) {
+void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, const Stage1Specials& sp,
+                      GameController& gc, MasterDialogController& script, CameraShake* shake) {
+    using E = EspecialPortraitInstantiator;
     Ref<GameController> stage = &gc;
     Ref<CameraShake> camera = shake;
     // The entry flight holds the weapon off, so the opening line and both checkpoint lines switch it back on.
@@ -44,14 +53,23 @@ void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b,
     const Line timed[] = {
         {"S1-01", 3, Who::Dog, {arm}, {start(b.w1)}},
         {"S1-02", 24, Who::Cat, {}, {stop(b.w1), start(b.w2)}},
-        {"S1-03", 44, Who::Ripper, {rumble}, {}},
+        {"S1-03", 44, Who::Ripper, {call(sp.SpRipper, &E::spawnEspecial), rumble}, {}},
         {"S1-04", 52, Who::Dog, {}, {stop(b.w2), start(b.w3)}},
         {"S1-05", 70, Who::Hawk, {}, {stop(b.w3)}},
         {"S1-06", 79, Who::Dog, {arm}, {start(b.w4)}},
-        {"S1-08", 132, Who::Dog, {}, {stop(b.w4), start(b.w5)}},
+        // RIZO's call shows the arrow on his side (only the side kept shows); he comes in as the box closes.
+        {"S1-07", 96, Who::Rizo, {call(sp.SpRizo, &E::activaFlechaDer), call(sp.SpRizo, &E::activaFlechaIzq)},
+         {call(sp.SpRizo, &E::spawnEspecial), call(sp.SpRizo, &E::desactivaFlecha), stop(b.w4)}},
+        {"S1-08", 132, Who::Dog, {}, {start(b.w5)}},
         {"S1-09", 178, Who::Cat, {}, {stop(b.w5)}},
-        {"S1-10", 197, Who::Dog, {arm}, {start(b.w6)}},
+        {"S1-10", 197, Who::Hawk,
+         {arm, call(sp.SpCAT, &E::activaFlechaDer), call(sp.SpHAWK, &E::activaFlechaIzq)},
+         {call(sp.SpCAT, &E::spawnEspecial), call(sp.SpHAWK, &E::spawnEspecial), call(sp.SpCAT, &E::desactivaFlecha),
+          call(sp.SpHAWK, &E::desactivaFlecha), start(b.w6)}},
         {"S1-11", 262, Who::Dog, {}, {stop(b.w6)}},
+        // The wingmen are called home and the jump gate comes down the field to meet the ship.
+        {"S1-12", 270, Who::Hawk, {call(sp.SpCAT, &E::retiraAliados), call(sp.SpHAWK, &E::retiraAliados)},
+         {call(sp.SpGate, &E::spawnEspecial)}},
     };
     for (const Line& l : timed) {
         DialogController& d = addDialog(scene, kit, (std::string("Dialogo") + l.id).c_str(), l.who, l.time,

@@ -7,7 +7,8 @@ class MasterDialogController;
 class Scene;
 struct DialogKit;
 struct Stage1Battle;
+struct Stage1Specials;
 
 // Adds the timed dialogs (listed on the stage script) and the three death dialogs (listed on the stage controller).
-void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& battle, GameController& gc,
-                      MasterDialogController& script, CameraShake* shake);
+void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& battle, const Stage1Specials& specials,
+                      GameController& gc, MasterDialogController& script, CameraShake* shake);

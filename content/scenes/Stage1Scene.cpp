@@ -5,6 +5,7 @@
 #include "content/art/HudArt.h"
 #include "content/scenes/DialogKit.h"
 #include "content/scenes/Stage1Dialogs.h"
+#include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/PlayerTemplates.h"
@@ -262,7 +263,8 @@ void buildStage1(Scene& scene) {
     GameOverPanel gameOver = buildGameOverPanel(scene);
     StageCore core = buildStageCore(scene, hud, gameOver);
     Stage1Battle battle = addStage1Battle(scene);
-    addStage1Dialogs(scene, dialogs, battle, core.gc, core.script, &shake);
+    Stage1Specials specials = addStage1Specials(scene, dialogs, core.script);
+    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake);
 }
 } // namespace
 

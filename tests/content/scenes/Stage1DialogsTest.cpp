@@ -61,9 +61,12 @@ TEST_F(Stage1DialogsTest, TheLinesComeInOrderAndRunTheWeaponAndTheWaves) {
             EXPECT_EQ(spawning(w), expected) << w;
         }
     }
+    playUntil(276);
+    // RIZO's rescue and the wingmen's farewells fall between the timed lines; none of them swallows a later line.
     const std::vector<std::string> order = {"DialogoS1-01", "DialogoS1-02", "DialogoS1-03", "DialogoS1-04",
-                                            "DialogoS1-05", "DialogoS1-06", "DialogoS1-08", "DialogoS1-09",
-                                            "DialogoS1-10", "DialogoS1-11"};
+                                            "DialogoS1-05", "DialogoS1-06", "DialogoS1-07", "DialogoEspecialSalvarRizo",
+                                            "DialogoS1-08", "DialogoS1-09", "DialogoS1-10", "DialogoEspecialRetiradaCAT",
+                                            "DialogoEspecialRetiradaHAWK", "DialogoS1-11", "DialogoS1-12"};
     EXPECT_EQ(heard, order);
 }
 

@@ -1,0 +1,150 @@
+#include "game/allies/AllyLifeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/presentation/Renderer.h"
+#include "engine/core/Time.h"
+#include "game/allies/AllyMovementController.h"
+#include "game/allies/AllyWeaponController.h"
+#include "game/core/GameController.h"
+#include "game/core/PauseMenuController.h"
+#include "game/core/PoolHelpers.h"
+#include "game/enemies/DestroyByTime.h"
+
+namespace {
+// The energy shown for a wingman that has none left: it is away, not lost.
+constexpr float kEnergiaRetirado = 0.25f;
+} // namespace
+
+void AllyLifeController::onBuilt() {
+    // Room for a few materials, so the set-up in play does not allocate.
+    materials.reserve(4);
+    originalColors.reserve(4);
+}
+
+void AllyLifeController::onStart() { preparaAliado(); }
+
+void AllyLifeController::onHandOut() {
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    preparaAliado();
+}
+
+void AllyLifeController::onReturn() {
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    if (materialesVivos())
+        for (size_t i = 0; i < materials.size(); ++i) materials[i]->color = originalColors[i];
+}
+
+void AllyLifeController::preparaAliado() {
+    AllyHealth = MAXAllyHealth;
+    registraColores();
+    tempInvencible = 0;
+    scriptMovimientoaliado = getComponentInParent<AllyMovementController>();
+    scriptDisparoAliado = getComponent<AllyWeaponController>();
+    // Only the upper-case names are written here; the frame mirror also knows "Cat", "Hawk" and "Rizo".
+    const GameObject& g = gameObject();
+    if (g.nameContains("CAT")) GameController::energiaActualCAT = AllyHealth;
+    if (g.nameContains("HAWK")) GameController::energiaActualHAWK = AllyHealth;
+    if (g.nameContains("RIZO")) GameController::energiaActualRIZO = AllyHealth;
+}
+
+void AllyLifeController::registraColores() {
+    materials.clear();
+    originalColors.clear();
+    Renderer* r = getComponentInChildren<Renderer>(true);
+    rendererMateriales_ = r;
+    if (!r) return;
+    for (Material& m : r->materials) {
+        materials.push_back(&m);
+        originalColors.push_back(m.color);
+    }
+}
+
+bool AllyLifeController::materialesVivos() const {
+    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
+}
+
+void AllyLifeController::onFrame() {
+    if (PauseMenuController::pauseMenuEnabled) return;
+    const float dt = Time::deltaTime();
+
+    if (AllyHealth > MAXAllyHealth) AllyHealth = MAXAllyHealth;
+
+    if (materialesVivos() && !Color::approximately(materials[0]->color, originalColors[0]))
+        for (size_t i = 0; i < materials.size(); ++i)
+            materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], velocidadDanyo * dt);
+
+    // Invulnerable: silent, wobbling between 150 and 210 degrees about its facing of 180.
+    AllyWeaponController* arma = scriptDisparoAliado.get();
+    bool gira = true;
+    float objetivo = 180;
+    if (tempInvencible > 0) {
+        if (arma && arma->disparandoLaser) arma->CancelFire();
+        tempInvencible -= dt;
+        const float t = tempInvencible, T = originalTempInvencible;
+        if (t < T * 0.25f) objetivo = 150;
+        else if (t < T / 3.0f) objetivo = 210;
+        else if (t < T * 0.5f) objetivo = 150;
+        else if (t < T) objetivo = 210;
+        else gira = false;
+    } else {
+        if (arma && !arma->disparandoLaser && AllyHealth > 0 && !paraDeDisparar) arma->StartFire();
+        invencible = false;
+        tempInvencible = 0;
+    }
+    // In world angles: RIZO's ship is a child of its event, whose root carries the facing.
+    if (gira) {
+        Vector3 e = transform().eulerAngles();
+        transform().setEulerAngles({0, Mathf::lerpAngle(e.y, objetivo, dt * 8.0f), e.z});
+    }
+
+    if (!GameController::muerteJugador) reflejaEnergia();
+}
+
+void AllyLifeController::reflejaEnergia() const {
+    const GameObject& g = gameObject();
+    const float energia = AllyHealth <= 0 ? kEnergiaRetirado : AllyHealth;
+    if (g.nameContains("CAT") || g.nameContains("Cat")) {
+        GameController::MAXenergiaActualCAT = MAXAllyHealth;
+        GameController::energiaActualCAT = energia;
+    }
+    if (g.nameContains("HAWK") || g.nameContains("Hawk")) {
+        GameController::MAXenergiaActualHAWK = MAXAllyHealth;
+        GameController::energiaActualHAWK = energia;
+    }
+    if (g.nameContains("RIZO") || g.nameContains("Rizo")) {
+        GameController::MAXenergiaActualRIZO = MAXAllyHealth;
+        GameController::energiaActualRIZO = energia;
+    }
+}
+
+void AllyLifeController::muestraGolpe() {
+    if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
+    if (materialesVivos())
+        for (Material* m : materials) m->color = Color::red();
+}
+
+void AllyLifeController::GetDamage(float damage) {
+    if (invencible || !alive() || !gameObject().activeInHierarchy()) return;
+    AllyHealth -= damage;
+    if (AllyHealth <= 0) {
+        AllyRetires();
+        return;
+    }
+    if (damage > 0) muestraGolpe();
+    invencible = true;
+    tempInvencible = originalTempInvencible;
+}
+
+void AllyLifeController::AllyRetires() {
+    muestraGolpe();
+    invencible = true;
+    tempInvencible = originalTempInvencible;
+    if (AllyMovementController* mov = scriptMovimientoaliado.get()) mov->retiradaNave = true;
+}
+
+void AllyLifeController::HealthShip(float health) {
+    if (AllyHealth < MAXAllyHealth) AllyHealth += health;
+    else AllyHealth = MAXAllyHealth;
+    if (powerUpEffectVFX)
+        spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
+}
