@@ -1,17 +1,20 @@
-// Holds the landscape ship's health.
+// The landscape ship's health: damage and healing.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/Template.h"
 
 class LandscapePlayerLifeController : public Component {
 public:
-    // So far only health and damage; effects, invulnerability after a hit and death come with the landscape stage.
     float MAXPlayerHealth = 5;
     float PlayerHealth = 5;
     bool invencible = false;
+    const Template* powerUpEffectVFX = nullptr;
 
     void GetDamage(float damage) {
         if (invencible) return;
         PlayerHealth -= damage;
     }
+    // As the portrait ship: the health may pass the maximum until the next clamp; 0 only shows the effect.
+    void HealthShip(float health);
 };

@@ -1,0 +1,44 @@
+#include "game/player/PowerUpActivator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameController.h"
+#include "game/core/PoolHelpers.h"
+#include "game/player/LandscapePlayerLifeController.h"
+#include "game/player/LandscapePlayerShooting.h"
+#include "game/player/PlayerLifeController.h"
+#include "game/player/PlayerShooting.h"
+
+template <class Life, class Weapon>
+void PowerUpActivator::potenciaJugador(Life& vida, Weapon* arma) {
+    vida.powerUpEffectVFX = templateParticulasPowerUp;
+    vida.HealthShip(0);
+    // The stage controller credits the life a moment later, with the HUD's pulse.
+    if (gameObject().nameContains("NewLife")) {
+        GameController::vidasacumuladas += 1;
+    } else if (arma && arma->weaponPower < arma->maxweaponPower) {
+        arma->weaponPower += 1;
+        GameController::currentWeaponPower += 1;
+    }
+}
+
+void PowerUpActivator::onTriggerEnter(Collider& other) {
+    GameObject& otro = other.gameObject();
+    if (otro.compareTag("Player")) {
+        if (auto* vida = otro.getComponent<PlayerLifeController>())
+            potenciaJugador(*vida, PlayerShooting::instance.get());
+        if (auto* vida = otro.getComponent<LandscapePlayerLifeController>())
+            potenciaJugador(*vida, LandscapePlayerShooting::instance.get());
+        recoge();
+    }
+    if (potenciaAliado(otro)) recoge();
+}
+
+void PowerUpActivator::recoge() {
+    // Going back to the pool also frees the pickup's slot on the field.
+    if (!gameObject().activeInHierarchy()) return;
+    if (!returnToPool(gameObject())) Runtime::get().destroy(gameObject());
+}
+
+bool PowerUpActivator::potenciaAliado(GameObject&) { return false; }
