@@ -2,7 +2,9 @@
 
 #include "content/art/BackgroundArt.h"
 #include "content/art/EnemyArt.h"
+#include "content/art/HazardArt.h"
 #include "content/art/HudArt.h"
+#include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/Stage1Scene.h"
@@ -12,6 +14,8 @@ void registerContent() {
     registerShotArt();
     registerHudArt();
     registerEnemyArt();
+    registerHazardArt();
+    registerPickupArt();
     registerBackgroundArt();
     registerStage1Scene();
 }

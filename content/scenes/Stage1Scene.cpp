@@ -5,6 +5,7 @@
 #include "content/art/HudArt.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/audio/AudioSource.h"
@@ -208,6 +209,7 @@ void buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver)
     gc.OLDcanvasGameOver = gameOver.panel;
     gc.OLDpuntuacionFinal = gameOver.finalScore;
     gc.contGetLife = 1;
+    gc.muestrapickUpsDisponibles = {&PickUpNewLife, &PickUpHealth, &PickUpHealthFull, &PickUpWeaponPower};
     gc.numeroMaximoPickUpEnPantalla = 2;
     gc.isResultsScreenScene = false;
     // Three death dialogs are picked from at random; they stay empty until the dialogs are written,

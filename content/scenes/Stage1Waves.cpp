@@ -4,6 +4,8 @@
 #include "content/art/BackgroundArt.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/EnemyTemplates.h"
+#include "content/templates/HazardTemplates.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -111,13 +113,17 @@ void addStage1Battle(Scene& scene) {
     const Template* C = &EnemyShipC;
     const Template* D = &EnemyShipD;
     const Template* T = &SpecialTank;
+    const Template* R = &Asteroid;
+    const Template* BR = &BIGAsteroid;
+    const Template* M = &Meteor;
+    const Template* S = &Separator;
     // Waves grow denser and mix more kinds; lulls around the checkpoints at 79 and 197 let the stage restart clean.
     Ref<PortraitTIMEArrayInstantiator> w1 = &addWave(scene, "W1", 1.8f, {A});
-    Ref<PortraitTIMEArrayInstantiator> w2 = &addWave(scene, "W2", 1.5f, {A, A, C});
-    Ref<PortraitTIMEArrayInstantiator> w3 = &addWave(scene, "W3", 1.4f, {B, A, C});
-    Ref<PortraitTIMEArrayInstantiator> w4 = &addWave(scene, "W4", 2.2f, {D, A});
-    Ref<PortraitTIMEArrayInstantiator> w5 = &addWave(scene, "W5", 1.2f, {A, C, C, D});
-    Ref<PortraitTIMEArrayInstantiator> w6 = &addWave(scene, "W6", 6.0f, {T});
+    Ref<PortraitTIMEArrayInstantiator> w2 = &addWave(scene, "W2", 1.5f, {R, R, BR});
+    Ref<PortraitTIMEArrayInstantiator> w3 = &addWave(scene, "W3", 1.4f, {M, A});
+    Ref<PortraitTIMEArrayInstantiator> w4 = &addWave(scene, "W4", 2.2f, {A, A, B, S});
+    Ref<PortraitTIMEArrayInstantiator> w5 = &addWave(scene, "W5", 1.2f, {A, B, M, R, T});
+    Ref<PortraitTIMEArrayInstantiator> w6 = &addWave(scene, "W6", 6.0f, {B, T, M, BR});
     Ref<PortraitTIMEArrayInstantiator> w7 = &addWave(scene, "W7", 1.6f, {B, B, A});
     Ref<PortraitTIMEArrayInstantiator> w8 = &addWave(scene, "W8", 0.7f, {C});
     Ref<PortraitTIMEArrayInstantiator> w9 = &addWave(scene, "W9", 0.9f, {A, B, C, D});
@@ -136,6 +142,11 @@ void addStage1Battle(Scene& scene) {
     script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
                        {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
+                       // Hazards, the shards of the meteors' bursts, and what drops.
+                       {R, 16}, {BR, 6}, {M, 8}, {&FragA, 12}, {&FragB, 12}, {S, 4},
+                       {&FxAsteroidDust, 8}, {&FxMeteorBurst, 6},
+                       {&PickUpNewLife, 2}, {&PickUpHealth, 2}, {&PickUpHealthFull, 2}, {&PickUpWeaponPower, 2},
+                       {&HealFX, 2},
                        // The hero's side: three guns at full power, and what its hits and wounds show.
                        {&PlayerShotLV1, 16}, {&PlayerShotLV2, 24}, {&MuzzleFlashFX, 12}, {&ShotSparkFX, 16},
                        {&ShipHitFX, 4}, {&PowerUpFX, 2}, {&ShipExplosionFX, 1}};

@@ -9,6 +9,8 @@
 #include "engine/presentation/TrailRenderer.h"
 #include "game/core/FPPoolID.h"
 #include "game/enemies/DestroyByTime.h"
+#include "game/enemies/EnemyCollisionController.h"
+#include "game/enemies/EnemyKnockbackCollisionController.h"
 #include "game/enemies/EnemyLaserCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/EnemyWeaponController.h"
@@ -87,6 +89,10 @@ void buildShip(GameObject& root, const ShipLook& s, std::initializer_list<GunMou
     life.hitEffectPosition = &root;
     life.multiplicadorAparicion = s.dropMultiplier;
     life.velocidadDanyo = 3;
+
+    // Bodies hurt what they ram; separators and asteroids knock ships aside instead of breaking them.
+    root.addComponent<EnemyCollisionController>();
+    root.addComponent<EnemyKnockbackCollisionController>().desplazamientoColision = 2;
 }
 
 void buildShipA(GameObject& root) {
