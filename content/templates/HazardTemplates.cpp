@@ -56,8 +56,19 @@ void drift(GameObject& root, float speed) {
     m.spawnValuesY = 5;
 }
 
-void tumble(GameObject& root, float degreesPerSecond) {
+// A flat look turned edge-on would shrink to a sliver; two more copies across the other two planes keep the
+// rock solid from every side as it turns, and their overlap shifts like light on a lumpy body.
+void tumble(GameObject& root, const char* art, float degreesPerSecond) {
     root.addComponent<RotadorAsteroides>().velocidadRotAsteroide = degreesPerSecond;
+    const Vector3 planes[] = {{90, 0, 0}, {0, 0, 90}};
+    for (Vector3 e : planes) {
+        GameObject& side = root.createChild("Side");
+        side.transform().setLocalEulerAngles(e);
+        side.transform().setLocalScale({0.88f, 0.88f, 0.88f});
+        auto& look = side.addComponent<Renderer>();
+        look.art = art;
+        look.sortingOrder = -1;
+    }
 }
 
 void buildAsteroid(GameObject& root, const char* art, float scale, float health, float speed, float spin) {
@@ -65,14 +76,14 @@ void buildAsteroid(GameObject& root, const char* art, float scale, float health,
     sphere(root, 0.45f);
     drift(root, speed);
     root.addComponent<AsteroidCollisionController>();
-    tumble(root, spin);
+    tumble(root, art, spin);
 }
 
 void buildMeteor(GameObject& root) {
     body(root, {"Enemy", kMeteorArt, {1.5f, 1.5f, 1.5f}, 3, 150, &FxMeteorBurst});
     sphere(root, 0.45f);
     drift(root, -0.05f);
-    tumble(root, 30);
+    tumble(root, kMeteorArt, 30);
     auto& burst = root.addComponent<MeteorSpawnFragments>();
     burst.posSpawnFrag = &root;
     burst.spawnValuesY = 5;
@@ -89,7 +100,7 @@ void buildFragment(GameObject& root, const char* art) {
     mov.tiempoNoColisionCompis = 0.5f;
     root.addComponent<FragmentSpawnController>();
     root.addComponent<EnemyCollisionController>();
-    tumble(root, 120);
+    tumble(root, art, 120);
 }
 
 void buildSeparator(GameObject& root) {
