@@ -139,12 +139,12 @@ void addStage1Battle(Scene& scene) {
     auto stop = [](Ref<PortraitTIMEArrayInstantiator> w) {
         return [w] { if (w) w->CancelSpawnObject(); };
     };
-    script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
+    script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 10},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
                        {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
                        // Hazards, the shards of the meteors' bursts, and what drops.
-                       {R, 16}, {BR, 6}, {M, 8}, {&FragA, 12}, {&FragB, 12}, {S, 4},
-                       {&FxAsteroidDust, 8}, {&FxMeteorBurst, 6},
+                       {R, 16}, {BR, 8}, {M, 10}, {&FragA, 16}, {&FragB, 16}, {S, 6},
+                       {&FxAsteroidDust, 16}, {&FxMeteorBurst, 8},
                        {&PickUpNewLife, 2}, {&PickUpHealth, 2}, {&PickUpHealthFull, 2}, {&PickUpWeaponPower, 2},
                        {&HealFX, 2},
                        // The hero's side: three guns at full power, and what its hits and wounds show.

@@ -47,6 +47,8 @@ void buildShip(GameObject& root, const ShipLook& s, std::initializer_list<GunMou
     root.tag = s.tag;
     root.layer = PhysicsLayers::Enemy;
     root.transform().setLocalScale({s.scale, s.scale, s.scale});
+    // Room for the hit flashes of a stream of fire (a ship healed by a worn separator can take a long one).
+    root.transform().reserveChildren(64);
     root.addComponent<FPPoolID>();
 
     auto& hull = root.addComponent<BoxCollider>();

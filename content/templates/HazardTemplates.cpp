@@ -30,6 +30,8 @@ EnemyLifeController& body(GameObject& root, const Body& b) {
     root.tag = b.tag;
     root.layer = PhysicsLayers::Enemy;
     root.transform().setLocalScale(b.scale);
+    // Every shot flashes on an asteroid or a worn separator: room for the hit effects of a stream of fire.
+    root.transform().reserveChildren(64);
     root.addComponent<FPPoolID>();
     root.addComponent<Renderer>().art = b.art;
     auto& life = root.addComponent<EnemyLifeController>();
