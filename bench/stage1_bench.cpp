@@ -1,8 +1,9 @@
-// A busy stage-1 frame: 60 enemy ships, 400 shots and their effects, with heap allocations counted per frame.
+// A busy stage-1 frame: 60 enemy ships and hazards, 400 shots and their effects, with heap allocations counted per frame.
 #include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/EnemyTemplates.h"
+#include "content/templates/HazardTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
 #include "engine/Engine.h"
@@ -28,10 +29,12 @@ struct Crowd {
 
     // Keeps the field full: whatever was killed, expired or left the boundary is handed out again.
     void topUp() {
-        static const Template* kinds[] = {&EnemyShipA, &EnemyShipB, &EnemyShipC, &EnemyShipD, &SpecialTank};
+        static const Template* kinds[] = {&EnemyShipA, &EnemyShipB, &EnemyShipC, &EnemyShipD, &SpecialTank,
+                                          &Asteroid,   &BIGAsteroid, &Meteor,     &Separator,  &EnemyShipA};
+        constexpr size_t kKinds = sizeof(kinds) / sizeof(kinds[0]);
         for (size_t i = 0; i < enemies.size(); ++i) {
             if (enemies[i] && enemies[i]->activeSelf()) continue;
-            const Template& t = *kinds[i % 5];
+            const Template& t = *kinds[i % kKinds];
             Vector3 p{Random::range(-4.5f, 4.5f), 5, Random::range(-2.0f, 11.0f)};
             enemies[i] = hand(t, p);
         }
@@ -53,7 +56,9 @@ struct Crowd {
 
 void keepHeroAlive() {
     if (GameObject* ship = GameController::InstanciaMainPlayer.get())
-        if (auto* life = ship->getComponent<PlayerLifeController>()) life->PlayerHealth = life->MAXPlayerHealth;
+        // Deep enough for any ram of a crowded frame (worn separators heal what touches them, so rams can grow
+        // huge); the life component cuts it back to its maximum at the end of each frame.
+        if (auto* life = ship->getComponent<PlayerLifeController>()) life->PlayerHealth = 1e9f;
     GameController::muerteJugador = false;
 }
 
@@ -81,6 +86,9 @@ void BM_Stage1BusyFrame(benchmark::State& state) {
 
     // The hero is hit far more often here than in play; give its hit flash a pool of that size.
     Pool::get(ShipHitFX)->prewarm(60);
+    // The crowd breaks far more asteroids than the waves do, and its separators fly beside the waves' own.
+    Pool::get(FxAsteroidDust)->prewarm(40);
+    Pool::get(Separator)->prewarm(12);
     Crowd crowd;
     crowd.enemies.resize(kEnemies);
     crowd.shots.resize(kShots);

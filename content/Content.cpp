@@ -3,7 +3,9 @@
 #include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
 #include "content/art/EnemyArt.h"
+#include "content/art/HazardArt.h"
 #include "content/art/HudArt.h"
+#include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
@@ -16,6 +18,8 @@ void registerContent() {
     registerPortraitArt();
     registerEnemyArt();
     registerAllyArt();
+    registerHazardArt();
+    registerPickupArt();
     registerBackgroundArt();
     registerStage1Scene();
 }

@@ -8,6 +8,7 @@
 #include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/audio/AudioSource.h"
@@ -232,6 +233,7 @@ StageCore buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& game
     gc.OLDcanvasGameOver = gameOver.panel;
     gc.OLDpuntuacionFinal = gameOver.finalScore;
     gc.contGetLife = 1;
+    gc.muestrapickUpsDisponibles = {&PickUpNewLife, &PickUpHealth, &PickUpHealthFull, &PickUpWeaponPower};
     gc.numeroMaximoPickUpEnPantalla = 2;
     gc.isResultsScreenScene = false;
 

@@ -4,6 +4,8 @@
 #include "content/art/BackgroundArt.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/EnemyTemplates.h"
+#include "content/templates/HazardTemplates.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -84,20 +86,30 @@ Stage1Battle addStage1Battle(Scene& scene) {
     const Template* C = &EnemyShipC;
     const Template* D = &EnemyShipD;
     const Template* T = &SpecialTank;
-    // Each wave mixes more kinds than the last; the gunship joins for the second half.
+    const Template* R = &Asteroid;
+    const Template* BR = &BIGAsteroid;
+    const Template* M = &Meteor;
+    const Template* S = &Separator;
+    // Each wave mixes more kinds than the last: ships, then rocks to dodge, meteors to burst, a separator to steer
+    // round, and the heavy tank for the second half.
     Stage1Battle battle;
     battle.w1 = &addWave(scene, "W1", 1.6f, {A});
-    battle.w2 = &addWave(scene, "W2", 1.4f, {A, A, C});
-    battle.w3 = &addWave(scene, "W3", 1.5f, {C, A, B});
-    battle.w4 = &addWave(scene, "W4", 1.5f, {A, A, B, D});
-    battle.w5 = &addWave(scene, "W5", 1.3f, {A, B, C, D, T});
-    battle.w6 = &addWave(scene, "W6", 1.4f, {B, T, C, D});
+    battle.w2 = &addWave(scene, "W2", 1.4f, {R, R, BR});
+    battle.w3 = &addWave(scene, "W3", 1.5f, {M, A});
+    battle.w4 = &addWave(scene, "W4", 1.5f, {A, C, B, S});
+    battle.w5 = &addWave(scene, "W5", 1.3f, {A, B, M, R, T});
+    battle.w6 = &addWave(scene, "W6", 1.4f, {B, D, T, M, BR});
 
     GameObject& g = scene.create("Stage1Waves");
     auto& script = g.addComponent<Stage1Waves>();
-    script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 4},
+    script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 10},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
                        {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
+                       // Hazards, the shards of the meteors' bursts, and what drops.
+                       {R, 16}, {BR, 8}, {M, 10}, {&FragA, 16}, {&FragB, 16}, {S, 6},
+                       {&FxAsteroidDust, 16}, {&FxMeteorBurst, 8},
+                       {&PickUpNewLife, 2}, {&PickUpHealth, 2}, {&PickUpHealthFull, 2}, {&PickUpWeaponPower, 2},
+                       {&HealFX, 2},
                        // The hero's side: three guns at full power, and what its hits and wounds show.
                        {&PlayerShotLV1, 16}, {&PlayerShotLV2, 24}, {&MuzzleFlashFX, 12}, {&ShotSparkFX, 16},
                        {&ShipHitFX, 4}, {&PowerUpFX, 2}, {&ShipExplosionFX, 1}};

@@ -1,9 +1,11 @@
 #include "content/templates/AllyTemplates.h"
+
 #include "content/PhysicsLayers.h"
 
 #include "content/art/AllyArt.h"
 #include "content/art/EnemyArt.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/PickupTemplates.h"
 #include "engine/physics/Collider.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/presentation/ParticleSystem.h"
@@ -24,8 +26,6 @@
 #include "game/story/ControlaEscenaEspecialRizo.h"
 
 namespace {
-AllyGifts gGifts;
-
 // Friendly ships are turned to yaw 180 like the hero: local -z is the nose, local +z the tail.
 ParticleSystem& addFlame(GameObject& ship, const char* name, float x, float z) {
     GameObject& g = ship.createChild(name);
@@ -177,9 +177,10 @@ void buildEventoRizo(GameObject& root) {
     mov.posicionRetiradaX = 0;
     mov.posicionRetiradaZ = 15;
     mov.contadorBorrarRastro = 10;
-    mov.regaloAlJugador = gGifts.regaloAlJugador;
-    mov.regaloAlJugadorMUYTOCADO = gGifts.regaloAlJugadorMUYTOCADO;
-    mov.regaloEspecial = gGifts.regaloEspecial;
+    // The usual gift, the one for a hero in trouble, and the "Original" difficulty's prize.
+    mov.regaloAlJugador = &PickUpWeaponPower;
+    mov.regaloAlJugadorMUYTOCADO = &PickUpHealthFull;
+    mov.regaloEspecial = &PickUpNewLife;
     mov.scriptVidaAliado = &vida;
     mov.scriptDisparoAliado = &gun;
 
@@ -284,8 +285,6 @@ void buildWarning(GameObject& root, float yaw) {
 }
 } // namespace
 
-void setAllyGifts(const AllyGifts& gifts) { gGifts = gifts; }
-const AllyGifts& allyGifts() { return gGifts; }
 
 const Template AllyCAT{"Ally_CAT", [](GameObject& r) { buildWingman(r, kAllyCatArt, 8); }};
 const Template AllyHAWK{"Ally_HAWK", [](GameObject& r) { buildWingman(r, kAllyHawkArt, -8); }};

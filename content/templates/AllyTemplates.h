@@ -11,13 +11,3 @@ extern const Template ShotAllyOver;   // "ShotAllyOver": the bolt after a weapon
 extern const Template ShotChaser;     // "ShotChaser": the chasers' shot, fired up the field at RIZO
 extern const Template WarningRight;   // "WarningRight": blinking arrow at the right edge
 extern const Template WarningLeft;    // "WarningLeft": blinking arrow at the left edge
-
-// The gifts RIZO may hand over at the end of his rest: the usual one, the one for a player in trouble, and the
-// "Original" difficulty's prize. Set once, before the rescue event is first built; any may stay empty.
-struct AllyGifts {
-    const Template* regaloAlJugador = nullptr;
-    const Template* regaloAlJugadorMUYTOCADO = nullptr;
-    const Template* regaloEspecial = nullptr;
-};
-void setAllyGifts(const AllyGifts& gifts);
-const AllyGifts& allyGifts();

@@ -120,6 +120,29 @@ void buildPowerUp(GameObject& root) {
     effectRoot(root, 1.5f);
     burst(root, {26, 2.6f, 0.8f, 0.24f, 0.0f, {0.55f, 1, 0.65f, 1}, {0.3f, 0.9f, 1, 0}, 1.2f});
 }
+void buildHeal(GameObject& root) {
+    effectRoot(root, 1.5f);
+    // Green motes rising off the hull, and a quick bright ring.
+    burst(root, {24, 1.8f, 0.9f, 0.22f, 0.0f, {0.5f, 1, 0.55f, 1}, {0.2f, 1, 0.4f, 0}, 1.5f, true, 50, {0, 0, 1}});
+    burst(root.createChild("Ring"), {16, 4.0f, 0.3f, 0.2f, 0.0f, {0.85f, 1, 0.85f, 1}, {0.3f, 1, 0.5f, 0}, 4.0f});
+}
+
+void buildAsteroidDust(GameObject& root) {
+    effectRoot(root, 2.0f);
+    // Grey grit and chunks: rock breaks, it does not burn.
+    burst(root, {18, 2.5f, 0.9f, 0.5f, 0.9f, {0.55f, 0.5f, 0.46f, 0.8f}, {0.3f, 0.28f, 0.28f, 0}, 1.5f, false});
+    burst(root.createChild("Chunks"),
+          {14, 6.0f, 0.7f, 0.16f, 0.08f, {0.7f, 0.62f, 0.55f, 1}, {0.4f, 0.35f, 0.3f, 0}, 1.0f, false});
+    burst(root.createChild("Sparks"), {8, 7.0f, 0.25f, 0.12f, 0, {1, 0.9f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}, 2.0f});
+}
+
+void buildMeteorBurst(GameObject& root) {
+    effectRoot(root, 2.0f);
+    // White-hot flash, a ring of molten droplets and a slow orange glow.
+    burst(root, {10, 1.5f, 0.35f, 1.6f, 0.4f, {1, 0.95f, 0.8f, 1}, {1, 0.5f, 0.1f, 0}, 2.5f});
+    burst(root.createChild("Droplets"), {30, 8.0f, 0.7f, 0.2f, 0, {1, 0.8f, 0.3f, 1}, {1, 0.25f, 0.0f, 0}, 1.2f});
+    burst(root.createChild("Glow"), {12, 1.0f, 1.4f, 0.9f, 0.2f, {1, 0.45f, 0.1f, 0.7f}, {0.5f, 0.1f, 0.1f, 0}, 0.8f});
+}
 } // namespace
 
 const Template FxEnemyMuzzle{"FX_EnemyMuzzle", &buildEnemyMuzzle};
@@ -133,3 +156,7 @@ const Template ShotSparkFX{"FX_PlayerSpark", &buildShotSpark};
 const Template ShipHitFX{"FX_PlayerHit", &buildShipHit};
 const Template ShipExplosionFX{"FX_PlayerShipExplosion", &buildShipExplosion};
 const Template PowerUpFX{"FX_PlayerPowerUp", &buildPowerUp};
+
+const Template HealFX{"FX_Heal", &buildHeal};
+const Template FxAsteroidDust{"FX_AsteroidDust", &buildAsteroidDust};
+const Template FxMeteorBurst{"FX_MeteorBurst", &buildMeteorBurst};

@@ -9,6 +9,8 @@
 #include "engine/presentation/TrailRenderer.h"
 #include "game/core/FPPoolID.h"
 #include "game/enemies/DestroyByTime.h"
+#include "game/enemies/EnemyCollisionController.h"
+#include "game/enemies/EnemyKnockbackCollisionController.h"
 #include "game/enemies/EnemyLaserCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/EnemyWeaponController.h"
@@ -45,6 +47,8 @@ void buildShip(GameObject& root, const ShipLook& s, std::initializer_list<GunMou
     root.tag = s.tag;
     root.layer = PhysicsLayers::Enemy;
     root.transform().setLocalScale({s.scale, s.scale, s.scale});
+    // Room for the hit flashes of a stream of fire (a ship healed by a worn separator can take a long one).
+    root.transform().reserveChildren(64);
     root.addComponent<FPPoolID>();
 
     auto& hull = root.addComponent<BoxCollider>();
@@ -87,6 +91,10 @@ void buildShip(GameObject& root, const ShipLook& s, std::initializer_list<GunMou
     life.hitEffectPosition = &root;
     life.multiplicadorAparicion = s.dropMultiplier;
     life.velocidadDanyo = 3;
+
+    // Bodies hurt what they ram; separators and asteroids knock ships aside instead of breaking them.
+    root.addComponent<EnemyCollisionController>();
+    root.addComponent<EnemyKnockbackCollisionController>().desplazamientoColision = 2;
 }
 
 void buildShipA(GameObject& root) {
@@ -113,8 +121,9 @@ void buildShipD(GameObject& root) {
               {{{0, 0, 1.35f}, &ShotEHeavy, 1.8f, 0.5f}, {{0, 0, 1.35f}, &ShotEHeavy, 1.8f, 0.75f}});
 }
 
+// Five health: a ram costs the hero five of six, a heavy blow that still leaves a sliver.
 void buildTank(GameObject& root) {
-    buildShip(root, {"SpecialEnemy", kEnemyTankArt, {2.0f, 1.2f, 1.8f}, 1.5f, -0.025f, 0.8f, 1.0f, 8, 500,
+    buildShip(root, {"SpecialEnemy", kEnemyTankArt, {2.0f, 1.2f, 1.8f}, 1.5f, -0.025f, 0.8f, 1.0f, 5, 500,
                      &FxExplosionL, 2, false},
               {{{0, 0, 1.25f}, &ShotEHeavy, 2.4f, 1.0f},
                {{0.78f, 0, 1.15f}, &ShotE, 1.6f, 1.4f},

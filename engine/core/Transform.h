@@ -56,6 +56,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& child(int i) const;
     const std::vector<GameObject*>& children() const { return children_; }
+    // Room for this many children, for objects that collect attached effects in play.
+    void reserveChildren(size_t n) { children_.reserve(n); }
     bool isChildOf(const Transform& ancestor) const;
     Transform& root();
 

@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"
 #include "game/core/PoolHelpers.h"
+#include "game/frontend/QelNewGameMenuController.h"
 #include "game/enemies/DestroyByTime.h"
 
 namespace {
@@ -147,4 +148,10 @@ void AllyLifeController::HealthShip(float health) {
     else AllyHealth = MAXAllyHealth;
     if (powerUpEffectVFX)
         spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
+}
+
+float AllyLifeController::danyoSegunDificultad(float danyo) const {
+    const auto* mov = getComponent<AllyMovementController>();
+    if (QelNewGameMenuController::dificultadActual == "Original" && mov && mov->finIntroEscena) return MAXAllyHealth;
+    return danyo;
 }

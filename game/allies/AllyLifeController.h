@@ -41,6 +41,8 @@ public:
 
     // Called by enemy shots and enemy contacts.
     void GetDamage(float damage);
+    // What a hit of `danyo` costs this wingman: on "Original", once its entry flight is over, all its energy.
+    float danyoSegunDificultad(float danyo) const;
     // Starts the retreat: the hit look, a moment of invulnerability, and the movement's exit.
     void AllyRetires();
     // Called by pickups (with 0 by the weapon power-up, which only shows the effect).

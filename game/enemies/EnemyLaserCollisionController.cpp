@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/allies/AllyLifeController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/ShotBurst.h"
 #include "game/player/PlayerLifeController.h"
@@ -13,7 +14,7 @@ void EnemyLaserCollisionController::onHandOut() { ShotBurst::fogonazo(gameObject
 void EnemyLaserCollisionController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     if (otro.compareTag("Ally")) {
-        // Damage to wingmen joins with their life component; the shot bursts on them already.
+        if (auto* vida = otro.getComponent<AllyLifeController>()) vida->GetDamage(vida->danyoSegunDificultad(laserPower));
         ShotBurst::revienta(gameObject(), explosion);
     } else if (otro.compareTag("Player")) {
         if (auto* vida = otro.getComponent<PlayerLifeController>()) vida->GetDamage(laserPower);

@@ -12,6 +12,7 @@
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/DestroyByTime.h"
 #include "game/enemies/EnemyWeaponController.h"
+#include "game/enemies/MeteorSpawnFragments.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/player/LandscapePlayerShooting.h"
 #include "game/player/PlayerShooting.h"
@@ -154,6 +155,7 @@ void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
     if (golpeadoPorDisparo) {
         GameController::puntuacionJugador += esOriginal() ? 2 * puntosPorDestruir : puntosPorDestruir;
         PickUpDropper();
+        if (auto* meteoro = getComponent<MeteorSpawnFragments>()) meteoro->spawnMeteorFragments();
     }
     if (conPool && especialEnemyFP) {
         static std::vector<EnemyWeaponController*> armas;

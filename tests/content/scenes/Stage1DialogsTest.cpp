@@ -10,6 +10,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class Stage1DialogsTest : public EngineFixture {
@@ -62,9 +63,16 @@ TEST_F(Stage1DialogsTest, TheLinesComeInOrderAndRunTheWeaponAndTheWaves) {
         }
     }
     playUntil(276);
-    // RIZO's rescue and the wingmen's farewells fall between the timed lines; none of them swallows a later line.
+    // RIZO's rescue (saved or lost, as the fight went) and the wingmen's farewells fall between the timed lines;
+    // none of them swallows a later line.
+    ASSERT_GT(heard.size(), 7u);
+    EXPECT_TRUE(heard[7] == "DialogoEspecialSalvarRizo" || heard[7] == "DialogoEspecialRizoDanyado") << heard[7];
+    heard[7] = "rescue";
+    // The wingmen leave in whichever order their energy or their time runs out.
+    ASSERT_GT(heard.size(), 12u);
+    if (heard[11] > heard[12]) std::swap(heard[11], heard[12]);
     const std::vector<std::string> order = {"DialogoS1-01", "DialogoS1-02", "DialogoS1-03", "DialogoS1-04",
-                                            "DialogoS1-05", "DialogoS1-06", "DialogoS1-07", "DialogoEspecialSalvarRizo",
+                                            "DialogoS1-05", "DialogoS1-06", "DialogoS1-07", "rescue",
                                             "DialogoS1-08", "DialogoS1-09", "DialogoS1-10", "DialogoEspecialRetiradaCAT",
                                             "DialogoEspecialRetiradaHAWK", "DialogoS1-11", "DialogoS1-12"};
     EXPECT_EQ(heard, order);

@@ -75,7 +75,13 @@ TEST_F(Stage1SpecialsTest, CatJoinsFromTheRightAfterHisArrowAndLeavesOnTime) {
     EXPECT_TRUE(mov->finIntroEscena);
     EXPECT_NEAR(cat->transform().position().z, -8, 0.5f);
     EXPECT_GT(GameController::energiaActualCAT, 0);
-    runSeconds(36);
+    // The stage's waves fire at him too: keep his energy up, so that it is his time that runs out.
+    auto* life = cat->getComponent<AllyLifeController>();
+    ASSERT_NE(life, nullptr);
+    for (int i = 0; i < 36 * 60; ++i) {
+        life->AllyHealth = life->MAXAllyHealth;
+        frame();
+    }
     EXPECT_TRUE(mov->retiradaNave) << "40 s beside the hero";
     auto* farewell = Runtime::get().find("DialogoEspecialRetiradaCAT")->getComponent<DialogController>();
     EXPECT_EQ(farewell->dialogoDelPersonaje, "Fuel's low, I'm out. Good luck!");

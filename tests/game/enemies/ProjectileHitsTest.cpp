@@ -3,7 +3,10 @@
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
 #include "game/core/PoolHelpers.h"
+#include "game/allies/AllyLifeController.h"
+#include "game/allies/AllyMovementController.h"
 #include "game/enemies/AllyLaserCollisionController.h"
+#include "game/frontend/QelNewGameMenuController.h"
 #include "game/enemies/EnemyLaserCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/LandscapeEnemyLaserCollisionController.h"
@@ -50,7 +53,7 @@ int activeCopies(const Template& t) {
     return n;
 }
 
-enum class Life { None, Enemy, Player, LandscapePlayer };
+enum class Life { None, Enemy, Player, LandscapePlayer, Ally };
 } // namespace
 
 class ProjectileHitsTest : public EngineFixture {
@@ -73,6 +76,8 @@ protected:
             g.addComponent<PlayerLifeController>().tempInvencible = 0;
         } else if (life == Life::LandscapePlayer) {
             g.addComponent<LandscapePlayerLifeController>();
+        } else if (life == Life::Ally) {
+            g.addComponent<AllyLifeController>().AllyHealth = 4;
         }
         Runtime::get().onHierarchyActiveChanged(g);
         return g;
@@ -110,6 +115,7 @@ TEST_F(ProjectileHitsTest, EveryShotByTheTagItTouches) {
         {&kEnemyShot, "Player", Life::Player, true, 4},
         {&kEnemyShot, "Player", Life::None, true, 0},
         {&kEnemyShot, "Ally", Life::None, true, 0},
+        {&kEnemyShot, "Ally", Life::Ally, true, 3},
         {&kEnemyShot, "EnemyShip", Life::Enemy, true, 2}, // enemies hurt each other
         {&kEnemyShot, "EnemyAsteroid", Life::Enemy, true, 3},
         {&kEnemyShot, "Enemy", Life::None, true, 0},
@@ -145,10 +151,37 @@ TEST_F(ProjectileHitsTest, EveryShotByTheTagItTouches) {
         if (auto* p = other.getComponent<LandscapePlayerLifeController>()) {
             EXPECT_FLOAT_EQ(p->PlayerHealth, c.healthAfter);
         }
+        if (auto* a = other.getComponent<AllyLifeController>()) {
+            EXPECT_FLOAT_EQ(a->AllyHealth, c.healthAfter);
+        }
         if (shot->activeSelf()) returnToPool(*shot);
         Runtime::get().destroy(other);
         frame();
     }
+}
+
+TEST_F(ProjectileHitsTest, OnOriginalAnyEnemyShotSendsAWingmanHomeOnceItHasTakenPost) {
+    struct Case {
+        const char* difficulty;
+        bool onPost;
+        float healthAfter;
+    };
+    const Case cases[] = {{"Original", true, 0}, {"Original", false, 3}, {"Normal", true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.difficulty) + (c.onPost ? " on post" : " flying in"));
+        QelNewGameMenuController::dificultadActual = c.difficulty;
+        GameObject* shot = spawnFromPool(kEnemyShot, {0, 5, 0}, Quaternion::identity());
+        GameObject& ally = target("Ally", Life::Ally);
+        ally.addComponent<AllyMovementController>().finIntroEscena = c.onPost;
+        frame();
+        ally.getComponent<AllyMovementController>()->finIntroEscena = c.onPost;
+        for (auto& comp : shot->components()) comp->onTriggerEnter(*ally.getComponent<Collider>());
+        EXPECT_FLOAT_EQ(ally.getComponent<AllyLifeController>()->AllyHealth, c.healthAfter);
+        if (shot->activeSelf()) returnToPool(*shot);
+        Runtime::get().destroy(ally);
+        frame();
+    }
+    QelNewGameMenuController::dificultadActual = "Normal";
 }
 
 TEST_F(ProjectileHitsTest, OnlyTheHerosAndAlliesKillsScore) {
