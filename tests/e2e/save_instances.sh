@@ -6,7 +6,7 @@ set -u
 qel=$1
 src=$2
 rounds=${3:-50}
-data=$src/tests/persistence/data
+data=$src/tests/game/persistence/data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
