@@ -11,11 +11,16 @@ fail=0
 # run NAME DATA_DIR FLAGS...: a headless stage-1 run with a state line every second; its lines go to NAME.jsonl
 run() {
     local name="$1" dir="$2"; shift 2
-    "$qel" --headless --scene QelPScene1-FP --dump-every 60 --data-dir "$dir" "$@" >"$tmp/$name.jsonl" 2>"$tmp/$name.err"
+    "$qel" --headless --scene QelPScene1-FP --dump-every 60 --data-dir "$dir" "$@" \
+        >"$tmp/$name.jsonl" 2>"$tmp/$name.err"
     local rc=$?
     [ "$rc" -eq 0 ] || { echo "FAIL $name: exit $rc: $(cat "$tmp/$name.err")"; fail=1; }
 }
-show() { "$qel" save show --data-dir "$1" >"$tmp/$2.json" 2>"$tmp/$2.err" || { echo "FAIL save show $1: $(cat "$tmp/$2.err")"; fail=1; }; }
+# show DATA_DIR NAME: the save of DATA_DIR as NAME.json
+show() {
+    "$qel" save show --data-dir "$1" >"$tmp/$2.json" 2>"$tmp/$2.err" ||
+        { echo "FAIL save show $1: $(cat "$tmp/$2.err")"; fail=1; }
+}
 
 # The whole stage up to past the second checkpoint, in English (no save yet) and in Spanish (a save of another stage
 # whose language is "ES": its settings apply, and stage 1 starts from its beginning).
@@ -132,7 +137,8 @@ check(scene_info(save79)["checkpointActual"] == 79, "the run to 81 s saved %s" %
 stored = save79["savedGameData"]["MainPlayer"]["puntosAlmacenados"]
 resumed = lines("resumed")
 first = resumed[0]["shared"]
-check(abs(first["GameController.contadorTiempoFase"] - 80) < 0.01, "resumed at %s" % first["GameController.contadorTiempoFase"])
+timer = first["GameController.contadorTiempoFase"]
+check(abs(timer - 80) < 0.01, "one second after the restore the stage timer is %s" % timer)
 check(first["GameController.puntuacionJugador"] >= stored, "resumed with score %s, stored %s"
       % (first["GameController.puntuacionJugador"], stored))
 ids = ids_in_order(shown_lines(resumed), "ING", "resumed")
@@ -149,7 +155,8 @@ if dead is None:
     failures.append("an idle ship never died in 200 s")
 else:
     sh = dead["shared"]
-    check(sh["GameController.vidasActualesJugador"] == 2, "lives after the death: %s" % sh["GameController.vidasActualesJugador"])
+    lives = sh["GameController.vidasActualesJugador"]
+    check(lives == 2, "lives after the death: %s" % lives)
     ds = save("death-save")
     player = ds["savedGameData"]["MainPlayer"]
     check(player["vidasActualesJugador"] == 2, "the death save holds %s lives" % player["vidasActualesJugador"])

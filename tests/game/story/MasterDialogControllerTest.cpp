@@ -31,8 +31,8 @@ protected:
     MasterDialogController* script = nullptr;
     std::vector<DialogController*> dialogs;
 
-    // A stage restored at `restoredAt` and through its first frame, with its script, its save kit and two dialogs (one listed twice around an
-    // empty entry), all of them switched off in the scene.
+    // A stage restored at `restoredAt`, through its first frame: its script, its save kit and two dialogs listed
+    // around an empty entry, both switched off in the scene.
     void load(float restoredAt, Stage stage = {}) {
         MasterDialogController::checkpointActual = restoredAt;
         GameController::contadorTiempoFase = restoredAt;
