@@ -23,10 +23,18 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--headless", false, Scope::Play},  {"--dump-state", false, Scope::Play}, {"--scene", true, Scope::Play},
-    {"--frames", true, Scope::Play},     {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
-    {"--input", true, Scope::Play},      {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
+    {"--headless", false, Scope::Play},    {"--dump-state", false, Scope::Play}, {"--scene", true, Scope::Play},
+    {"--frames", true, Scope::Play},       {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
+    {"--input", true, Scope::Play},        {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
+    {"--dump-every", true, Scope::Play},   {"--invulnerable", false, Scope::Play},
 };
+
+// Sets a flag that takes no value.
+void setSwitch(const std::string& name, CommandLine& out) {
+    if (name == "--headless") out.headless = true;
+    else if (name == "--dump-state") out.dumpState = true;
+    else out.invulnerable = true;
+}
 
 const Flag* findFlag(const std::string& name) {
     for (const Flag& f : kFlags)
@@ -50,12 +58,14 @@ bool store(const std::string& name, const std::string& v, CommandLine& out, std:
     if (name == "--data-dir") return text(out.dataDir, "a directory");
     if (name == "--input") return text(out.inputFile, "a file name");
     if (name == "--screenshot") return text(out.screenshot, "a file name");
-    if (name == "--frames" || name == "--at-frame") {
-        std::optional<long long>& slot = name == "--frames" ? out.frames : out.atFrame;
+    if (name == "--frames" || name == "--at-frame" || name == "--dump-every") {
+        std::optional<long long>& slot = name == "--frames" ? out.frames : name == "--at-frame" ? out.atFrame
+                                                                                                : out.dumpEvery;
         if (slot) return fail(name + " given twice");
         long long n = 0;
         if (!number(v, n) || n < 0) return fail(name + " needs a whole number of frames, not '" + v + "'");
         if (name == "--at-frame" && n < 1) return fail("--at-frame counts from 1");
+        if (name == "--dump-every" && n < 1) return fail("--dump-every needs at least 1 frame");
         slot = n;
         return true;
     }
@@ -71,7 +81,7 @@ bool store(const std::string& name, const std::string& v, CommandLine& out, std:
 const std::string& CommandLine::usage() {
     static const std::string text =
         "usage: qel [--headless] [--scene NAME] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
-        "           [--screenshot FILE.png --at-frame N] [--dump-state]\n"
+        "           [--screenshot FILE.png --at-frame N] [--dump-state] [--dump-every N] [--invulnerable]\n"
         "       qel save show [FILE] [--data-dir DIR]\n"
         "       qel save import FILE [--data-dir DIR]\n"
         "       qel -h | --help | --version\n"
@@ -88,7 +98,12 @@ const std::string& CommandLine::usage() {
         "                         touch-up, key-down KEY, key-up KEY (left right up down escape space enter)\n"
         "  --screenshot FILE.png  write the picture of frame N as a PNG file (with --at-frame N)\n"
         "  --at-frame N           the frame of the screenshot, counted from 1\n"
-        "  --dump-state           print the state at exit as JSON on standard output\n"
+        "  --dump-state           print the state at exit as JSON on standard output: frame, time, scene, the\n"
+        "                         class-wide values, the objects, and the visible UI with each element's rect\n"
+        "                         [x, y, w, h] in input coordinates\n"
+        "  --dump-every N         also print the state every N frames, one JSON object a line (the state at exit\n"
+        "                         too, then on one line)\n"
+        "  --invulnerable         the hero takes no damage; the rest plays as usual, saves included (for testing)\n"
         "  save show [FILE]       print a save file as JSON (default: the save in the data directory)\n"
         "  save import FILE       check FILE and make it the save in the data directory\n"
         "  -h, --help             print this help\n"
@@ -137,8 +152,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
         if (flag->scope == Scope::Play && !playFlag) playFlag = flag->name;
         if (!flag->takesValue) {
             if (eq != std::string::npos) return error = name + " takes no value", false;
-            if (name == "--headless") out.headless = true;
-            else out.dumpState = true;
+            setSwitch(name, out);
             continue;
         }
         std::string value;

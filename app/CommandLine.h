@@ -16,6 +16,8 @@ struct CommandLine {
     std::string screenshot;
     std::optional<long long> atFrame;
     bool dumpState = false;
+    std::optional<long long> dumpEvery; // frames between two state lines
+    bool invulnerable = false;
     bool help = false;
     bool version = false;
     // `qel save ...`: the words after "save" (the action and its file) go to the save command.

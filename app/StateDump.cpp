@@ -3,7 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/SharedState.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -40,12 +45,66 @@ Json reading(const SharedReading& r) {
         },
         r);
 }
+
+// Whether a widget puts anything on the screen at the alpha its canvas groups leave it.
+bool drawsSomething(const GameObject& g, float alpha) {
+    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->color.a * alpha > 0)
+        return true;
+    if (const Image* i = g.getComponent<Image>(); i && i->enabled() && i->color.a * alpha > 0) return true;
+    const Slider* s = g.getComponent<Slider>();
+    return s && s->enabled();
+}
+
+Json uiElement(const GameObject& g) {
+    // Screen pixels from the bottom left, turned into the input's pixels from the top left.
+    float x = 0, y = 0, w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->screenRect(x, y, w, h);
+    const float top = static_cast<float>(Screen::height()) - (y + h);
+    const Text* t = g.getComponent<Text>();
+    const Button* b = g.getComponent<Button>();
+    Json e;
+    e["name"] = g.name;
+    e["text"] = t && t->enabled() ? t->text : std::string();
+    e["rect"] = Json::array({number(x), number(top), number(w), number(h)});
+    e["interactable"] = b && b->enabled() && b->interactable;
+    return e;
+}
+
+// The tree under `g` as the screen shows it: inactive branches and branches faded out by a canvas group are skipped.
+void visibleUi(const GameObject& g, float alpha, Json& out) {
+    if (!g.activeSelf()) return;
+    if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled())
+        alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
+    if (alpha <= 0) return;
+    if (drawsSomething(g, alpha)) out.push_back(uiElement(g));
+    for (const GameObject* child : g.transform().children()) visibleUi(*child, alpha, out);
+}
+
+// The screen canvases in the order they are drawn, the topmost last.
+Json visibleUi() {
+    std::vector<Canvas*> canvases;
+    Runtime::get().findObjectsOfType<Canvas>(canvases);
+    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
+                                  [](const Canvas* c) {
+                                      const Transform* p = c->gameObject().transform().parent();
+                                      return !c->enabled() || c->worldSpace ||
+                                             (p && p->gameObject().getComponentInParent<Canvas>());
+                                  }),
+                   canvases.end());
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Json out = Json::array();
+    for (const Canvas* c : canvases) visibleUi(c->gameObject(), 1.0f, out);
+    return out;
+}
 } // namespace
 
 nlohmann::ordered_json dumpState(long long frame) {
     Json out;
     out["frame"] = frame;
     out["time"] = number(Time::time());
+    const Scene* scene = SceneManager::activeScene();
+    out["scene"] = scene ? Json(scene->name()) : Json(nullptr);
     Json shared = Json::object();
     visitSharedValues([&](const std::string& name, const SharedReading& value) { shared[name] = reading(value); });
     out["shared"] = std::move(shared);
@@ -62,5 +121,6 @@ nlohmann::ordered_json dumpState(long long frame) {
         objects.push_back(std::move(o));
     }
     out["objects"] = std::move(objects);
+    out["ui"] = visibleUi();
     return out;
 }

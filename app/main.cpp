@@ -3,12 +3,14 @@
 #include "app/DataDirectory.h"
 #include "app/InputScript.h"
 #include "app/Output.h"
+#include "app/RunStart.h"
 #include "app/SaveCommand.h"
 #include "app/StateDump.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/loop/EngineReset.h"
 #include "engine/loop/FrameLoop.h"
+#include "game/player/PlayerLifeController.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #if defined(QEL_WITH_SDL)
@@ -95,11 +97,18 @@ int main(int argc, char** argv) {
 #endif
     }
 
+    // As the splash would: the save is read once, and a stage started directly counts as that stage of the mission.
+    startRun(scene);
+    if (cl.invulnerable) {
+        PlayerLifeController::invulnerableForTesting = true;
+        Log::warning("invulnerable: the hero takes no damage");
+    }
     SceneManager::loadScene(scene);
     const long long limit = cl.frames ? *cl.frames : (cl.headless ? kHeadlessFrameLimit : -1);
     long long frame = 0;
     int status = 0;
     bool shotTaken = false;
+    bool stdoutLost = false;
     while (limit < 0 || frame < limit) {
         Input::beginFrame();
         if (!platform->pumpEvents()) break;
@@ -114,16 +123,24 @@ int main(int argc, char** argv) {
                 status = 1;
             }
         }
+        if (cl.dumpEvery && frame % *cl.dumpEvery == 0 && print(dumpState(frame).dump() + "\n", "the state") != 0) {
+            // Nobody reads the state any more: the run has lost its purpose.
+            status = 1;
+            stdoutLost = true;
+            break;
+        }
         if (Application::quitRequested) break;
     }
-    if (cl.atFrame && !shotTaken) {
+    if (cl.atFrame && !shotTaken && !stdoutLost) {
         std::cerr << "qel: the run ended at frame " << frame << ", before the screenshot at frame " << *cl.atFrame
                   << "\n";
         status = 1;
     }
     // A headless run has nobody to see the notice in the window: a failed save fails the run.
     if (std::string why; cl.headless && failedSavesReport(why) > 0) status = runError(why);
-    if (cl.dumpState && print(dumpState(frame).dump(2) + "\n", "the state") != 0) status = 1;
+    // Beside the state lines, the state at exit is a line of its own too.
+    const int indent = cl.dumpEvery ? -1 : 2;
+    if (cl.dumpState && !stdoutLost && print(dumpState(frame).dump(indent) + "\n", "the state") != 0) status = 1;
     // Scenes go before the backend that plays their sounds.
     Engine::resetAll();
     platform.reset();

@@ -246,13 +246,15 @@ StageCore buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& game
     script.HistoriaPrologueFase1 = true;
     script.Fase1TiempocheckPoint1 = 79;
     script.Fase1TiempocheckPoint2 = 197;
+    script.escenaDeLaFase = std::string(kStage1SceneName);
 
-    // The save kit: saves or clears once at a death, and drives the checkpoint line of the HUD.
+    // The save kit: saves or clears once at a death, saves each checkpoint, and drives the checkpoint line of the HUD.
     core.addComponent<JSONController>();
     auto& save = core.addComponent<SaveScript>();
     save.scriptGameController = &gc;
     save.animadorVisualCheckpoint = hud.checkpoint;
     save.avisoPartidaNoGuardada = hud.notSaved;
+    script.scriptDeGuardado = &save;
     return {gc, script};
 }
 

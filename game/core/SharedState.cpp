@@ -12,6 +12,7 @@
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/frontend/SavedGameStatsController.h"
 #include "game/player/LandscapePlayerShooting.h"
+#include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/story/MasterDialogController.h"
 
@@ -21,7 +22,8 @@
             QEL_SHARED_HUDTextLanguageController(X) QEL_SHARED_QelSettingsMenuController(X)                            \
                 QEL_SHARED_QelRewardMenuController(X) QEL_SHARED_FinalResultsScreenController(X)                       \
                     QEL_SHARED_SavedGameStatsController(X) QEL_SHARED_LoadingScreenManager(X)                          \
-                        QEL_SHARED_FinalSceneLoader(X) QEL_SHARED_PauseMenuController(X)
+                        QEL_SHARED_FinalSceneLoader(X) QEL_SHARED_PauseMenuController(X)                       \
+                            QEL_SHARED_PlayerLifeController(X)
 
 void restoreSharedDefaults() {
 #define QEL_RESTORE(Owner, type, name, start) Owner::name = type(start);

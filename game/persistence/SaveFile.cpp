@@ -1,6 +1,7 @@
 #include "game/persistence/SaveFile.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "game/persistence/SaveFields.h"
 
 #include <cerrno>
@@ -169,6 +170,12 @@ ReadOutcome read(const std::string& path) {
     }
     out.data = std::move(d.data);
     return out;
+}
+
+void keepUnreadable(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, path + ".unreadable", std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) Log::warning("The unreadable save file was kept as " + path + ".unreadable");
 }
 
 } // namespace SaveFile

@@ -49,5 +49,8 @@ struct ReadOutcome {
 };
 // Reads and checks a save without touching any shared state.
 ReadOutcome read(const std::string& path);
+// Copies an unreadable save to `path` + ".unreadable" (logged), before anything can overwrite it, so a damaged file
+// is never lost outright.
+void keepUnreadable(const std::string& path);
 
 } // namespace SaveFile

@@ -7,22 +7,12 @@
 #include "game/core/GameController.h"
 #include "game/persistence/JSONController.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 // A fresh indicator run after every write.
 constexpr float kIndicatorSeconds = 2.0f;
 // Long enough to read the notice that a save failed.
 constexpr float kFailedNoticeSeconds = 4.0f;
-
-// An unreadable save is set aside before anything can overwrite it, so a damaged file is never lost outright.
-void keepUnreadable(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::copy_file(path, path + ".unreadable", std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) Log::warning("The unreadable save file was kept as " + path + ".unreadable");
-}
 
 } // namespace
 
@@ -106,7 +96,7 @@ SaveResult SaveScript::LoadData() {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
         Log::error("The save file could not be loaded: " + *file.error);
-        keepUnreadable(savePath);
+        SaveFile::keepUnreadable(savePath);
         return SaveResult::failure(*file.error);
     }
 

@@ -52,7 +52,7 @@ void PlayerLifeController::anotaMuerte(bool devueltaAlPool) {
 
 void PlayerLifeController::GetDamage(float damage) {
     // A ship already back in the pool (or marked destroyed) takes nothing more.
-    if (invencible || !alive() || !gameObject().activeInHierarchy()) return;
+    if (invencible || invulnerableForTesting || !alive() || !gameObject().activeInHierarchy()) return;
     PlayerHealth -= damage;
     if (PlayerHealth <= 0) {
         MainPlayerDestruction();

@@ -4,14 +4,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "game/core/SharedValue.h"
 
 #include <vector>
 
 struct Material;
 class Renderer;
 
+// Set from the command line for testing: the ship takes no damage at all.
+#define QEL_SHARED_PlayerLifeController(X) X(PlayerLifeController, bool, invulnerableForTesting, false)
+
 class PlayerLifeController : public Component {
 public:
+    QEL_SHARED_PlayerLifeController(QEL_DECLARE_SHARED)
+
     float MAXPlayerHealth = 5;
     float PlayerHealth = 5;
     const Template* destructionVFX = nullptr;

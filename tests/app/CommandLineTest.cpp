@@ -23,18 +23,26 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     EXPECT_EQ(cl.inputFile, "in.txt");
     EXPECT_FALSE(cl.saveCommand);
 
+    ASSERT_TRUE(CommandLine::parse({"--invulnerable", "--dump-every", "60"}, cl, err)) << err;
+    EXPECT_TRUE(cl.invulnerable);
+    EXPECT_EQ(*cl.dumpEvery, 60);
+    EXPECT_FALSE(cl.dumpState);
+
     ASSERT_TRUE(CommandLine::parse({}, cl, err));
     EXPECT_FALSE(cl.headless);
     EXPECT_FALSE(cl.frames.has_value());
+    EXPECT_FALSE(cl.invulnerable);
+    EXPECT_FALSE(cl.dumpEvery.has_value());
 }
 
 TEST(CommandLineTest, EveryValueFlagTakesBothForms) {
     CommandLine cl;
     std::string err;
     ASSERT_TRUE(CommandLine::parse({"--frames=600", "--seed=7", "--scene=QelPScene1-FP", "--at-frame=30",
-                                    "--screenshot=a=b.png", "--data-dir=/tmp/q", "--input=in.txt"},
+                                    "--screenshot=a=b.png", "--data-dir=/tmp/q", "--input=in.txt", "--dump-every=5"},
                                    cl, err))
         << err;
+    EXPECT_EQ(*cl.dumpEvery, 5);
     EXPECT_EQ(*cl.frames, 600);
     EXPECT_EQ(*cl.seed, 7u);
     EXPECT_EQ(cl.scene, "QelPScene1-FP");
@@ -98,7 +106,8 @@ TEST(CommandLineTest, HelpAndVersionWinOverTheRestOfTheLine) {
 TEST(CommandLineTest, UsageNamesEveryFlagAndSubcommand) {
     const std::string usage = CommandLine::usage();
     for (const char* part : {"--headless", "--scene NAME", "--frames N", "--seed N", "--data-dir DIR", "--input FILE",
-                             "--screenshot FILE.png", "--at-frame N", "--dump-state", "qel save show [FILE]",
+                             "--screenshot FILE.png", "--at-frame N", "--dump-state", "--dump-every N",
+                             "--invulnerable", "qel save show [FILE]",
                              "qel save import FILE", "-h, --help", "--version", "$XDG_DATA_HOME/qel",
                              "~/.local/share/qel"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
@@ -141,6 +150,12 @@ TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
         {{"--headless", "save", "show"}, "--headless does not go with qel save"},
         {{"save", "show", "--bogus"}, "unknown argument '--bogus'"},
         {{"save", "show", "--data-dir"}, "--data-dir needs a value"},
+        {{"--dump-every", "0"}, "--dump-every needs at least 1 frame"},
+        {{"--dump-every", "x"}, "--dump-every needs a whole number of frames, not 'x'"},
+        {{"--dump-every"}, "--dump-every needs a value"},
+        {{"--dump-every=2", "--dump-every=3"}, "--dump-every given twice"},
+        {{"--invulnerable=1"}, "--invulnerable takes no value"},
+        {{"save", "show", "--invulnerable"}, "--invulnerable does not go with qel save"},
     };
     for (const Case& c : cases) {
         CommandLine cl;

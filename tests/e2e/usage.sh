@@ -14,8 +14,8 @@ for flag in --help -h; do
     [ -s "$tmp/err" ] && { echo "FAIL $flag: wrote to stderr: $(cat "$tmp/err")"; fail=1; }
 done
 cmp -s "$tmp/--help" "$tmp/-h" || { echo "FAIL -h and --help differ"; fail=1; }
-for word in --headless --scene --frames --seed --data-dir --input --screenshot --at-frame --dump-state \
-    "save show" "save import" --version; do
+for word in --headless --scene --frames --seed --data-dir --input --screenshot --at-frame --dump-state --dump-every \
+    --invulnerable "save show" "save import" --version; do
     grep -qF -- "$word" "$tmp/--help" || { echo "FAIL --help does not name $word"; fail=1; }
 done
 

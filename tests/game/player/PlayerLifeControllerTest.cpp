@@ -250,3 +250,23 @@ TEST_F(PlayerLifeTest, APauseFreezesTheFlashAndTheShield) {
     EXPECT_EQ(life->tempInvencible, 0.4f);
     EXPECT_TRUE(life->invencible);
 }
+
+// The tester's switch: no hit hurts, flashes or kills, and the shared defaults turn it off again.
+TEST_F(PlayerLifeTest, TheTestersInvulnerabilityTakesNoDamageUntilTheDefaultsAreRestored) {
+    load();
+    PlayerLifeController::invulnerableForTesting = true;
+    life->PlayerHealth = 1;
+    life->GetDamage(50);
+    frame();
+    EXPECT_TRUE(ship->activeSelf());
+    EXPECT_FLOAT_EQ(life->PlayerHealth, 1);
+    EXPECT_FALSE(life->invencible);
+    EXPECT_EQ(liveCopies(kHitFx), 0);
+    EXPECT_FALSE(GameController::muerteJugador);
+
+    restoreSharedDefaults();
+    EXPECT_FALSE(PlayerLifeController::invulnerableForTesting);
+    life->GetDamage(50);
+    EXPECT_FALSE(ship->activeSelf());
+    EXPECT_TRUE(GameController::muerteJugador);
+}

@@ -1,0 +1,84 @@
+// The state dump's view of the screen: which UI elements count as visible, and where they are in input pixels.
+#include "app/StateDump.h"
+
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineFixture.h"
+
+#include <map>
+
+namespace {
+RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+    auto& rt = g.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return rt;
+}
+Text& text(GameObject& g, const char* s) {
+    auto& t = g.addComponent<Text>();
+    t.text = s;
+    return t;
+}
+} // namespace
+
+class StateDumpTest : public EngineFixture {};
+
+TEST_F(StateDumpTest, TheUiListHoldsWhatTheScreenShowsInInputCoordinates) {
+    loadScene(
+        [](Scene& s) {
+            GameObject& canvas = s.create("Canvas");
+            canvas.addComponent<Canvas>();
+            // 200 x 100 at the top left corner, 40 from the left and 30 from the top.
+            GameObject& score = canvas.createChild("Score");
+            place(score, {0, 1}, {0, 1}, {40, -30}, {200, 100});
+            text(score, "120");
+            GameObject& play = canvas.createChild("Play");
+            place(play, {0.5f, 0}, {0.5f, 0}, {0, 100}, {300, 120});
+            play.addComponent<Image>();
+            play.addComponent<Button>();
+            GameObject& off = canvas.createChild("Switched off");
+            text(off, "hidden");
+            off.setActive(false);
+            GameObject& empty = canvas.createChild("EmptyText");
+            text(empty, "");
+
+            // Canvas groups multiply: a half of a half still shows, a zero hides the whole branch.
+            GameObject& half = canvas.createChild("Half");
+            half.addComponent<CanvasGroup>().alpha = 0.5f;
+            GameObject& quarter = half.createChild("Quarter");
+            quarter.addComponent<CanvasGroup>().alpha = 0.5f;
+            text(quarter, "faint");
+            GameObject& faded = canvas.createChild("Faded");
+            faded.addComponent<CanvasGroup>().alpha = 0;
+            text(faded.createChild("UnderFaded"), "gone");
+            GameObject& clear = canvas.createChild("ClearImage");
+            clear.addComponent<Image>().color = {1, 1, 1, 0};
+            GameObject& greyed = canvas.createChild("Greyed");
+            greyed.addComponent<Image>();
+            greyed.addComponent<Button>().interactable = false;
+
+            // A panel in the play field is no screen element.
+            GameObject& world = s.create("WorldCanvas");
+            world.addComponent<Canvas>().worldSpace = true;
+            text(world.createChild("Label"), "in the field");
+        },
+        "Menu");
+
+    nlohmann::ordered_json state = dumpState(7);
+    EXPECT_EQ(state["scene"], "Menu");
+    std::map<std::string, nlohmann::ordered_json> ui;
+    for (const auto& e : state["ui"]) ui[e["name"].get<std::string>()] = e;
+    std::vector<std::string> names;
+    for (const auto& [n, e] : ui) names.push_back(n);
+    EXPECT_EQ(names, (std::vector<std::string>{"Greyed", "Play", "Quarter", "Score"}));
+
+    EXPECT_EQ(ui["Score"]["text"], "120");
+    EXPECT_EQ(ui["Score"]["rect"], nlohmann::ordered_json::parse("[40, 30, 200, 100]"));
+    EXPECT_EQ(ui["Score"]["interactable"], false);
+    // Centred on the bottom edge, 100 up: its top is 1920 - 100 - 120 from the top of the screen.
+    EXPECT_EQ(ui["Play"]["rect"], nlohmann::ordered_json::parse("[390, 1700, 300, 120]"));
+    EXPECT_EQ(ui["Play"]["interactable"], true);
+    EXPECT_EQ(ui["Play"]["text"], "");
+    EXPECT_EQ(ui["Greyed"]["interactable"], false);
+}
