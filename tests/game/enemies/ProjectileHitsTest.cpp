@@ -194,7 +194,11 @@ TEST_F(ProjectileHitsTest, OnlyTheHerosAndAlliesKillsScore) {
         GameObject& other = target("EnemyShip", Life::Enemy);
         frame();
         other.getComponent<EnemyLifeController>()->enemyHealth = 1;
-        for (auto& comp : shot->components()) comp->onTriggerEnter(*other.getComponent<Collider>());
+        // The kill destroys the target at once outside a frame: stop at it, as contact delivery would.
+        Ref<GameObject> alive = &other;
+        Collider& col = *other.getComponent<Collider>();
+        for (auto& comp : shot->components())
+            if (alive) comp->onTriggerEnter(col);
         EXPECT_EQ(GameController::puntuacionJugador, scores[i]);
         frame();
     }
