@@ -67,9 +67,11 @@ void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b,
          {call(sp.SpCAT, &E::spawnEspecial), call(sp.SpHAWK, &E::spawnEspecial), call(sp.SpCAT, &E::desactivaFlecha),
           call(sp.SpHAWK, &E::desactivaFlecha), start(b.w6)}},
         {"S1-11", 262, Who::Dog, {}, {stop(b.w6)}},
-        // The wingmen are called home and the jump gate comes down the field to meet the ship.
-        {"S1-12", 270, Who::Hawk, {call(sp.SpCAT, &E::retiraAliados), call(sp.SpHAWK, &E::retiraAliados)},
-         {call(sp.SpGate, &E::spawnEspecial)}},
+        // The wingmen are called home and the jump gate comes down the field as the line is said: it meets the
+        // ship some 3.5 s later, near 276 s.
+        {"S1-12", 269, Who::Hawk,
+         {call(sp.SpCAT, &E::retiraAliados), call(sp.SpHAWK, &E::retiraAliados), call(sp.SpGate, &E::spawnEspecial)},
+         {}},
     };
     for (const Line& l : timed) {
         DialogController& d = addDialog(scene, kit, (std::string("Dialogo") + l.id).c_str(), l.who, l.time,

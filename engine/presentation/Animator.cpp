@@ -126,6 +126,11 @@ void Animator::ensureController() {
     if (builtFor_ != controller) resetToDefaults();
 }
 
+// A pooled copy sizes its parameter values when built, so its first hand-out in play allocates nothing.
+void Animator::onBuilt() {
+    if (controller) values_.reserve(controller->parameters.size());
+}
+
 void Animator::resetToDefaults() {
     builtFor_ = controller;
     state_ = -1;

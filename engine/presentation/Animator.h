@@ -101,6 +101,7 @@ public:
     void advance(float dt);
 
     // Reactivation starts over from the default state with default parameters.
+    void onBuilt() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -61,6 +61,8 @@ void ObjectPool::giveBack(GameObject& obj) {
 }
 
 void ObjectPool::prewarm(int count) {
+    // The readable prototype too, so that reading the template's pose in play builds nothing.
+    template_.prototype();
     PoolManager* pm = PoolManager::instance();
     Scene* s = pm ? pm->gameObject().scene() : SceneManager::activeScene();
     for (int i = 0; i < count; ++i) {

@@ -53,8 +53,9 @@ void EnemyKnockbackCollisionController::onTriggerEnter(Collider& other) {
     } else if (otro.compareTag("EnemyAsteroid")) {
         // A kill by an asteroid counts as the player's: it scores and may drop.
         if (auto* asteroide = otro.getComponent<AsteroidCollisionController>()) {
+            const float embestida = asteroide->danyoColision; // read before the asteroid's own hit may end it
             if (auto* suVida = otro.getComponent<EnemyLifeController>()) suVida->GetDamage(0, false);
-            if (vida) vida->GetDamage(asteroide->danyoColision, true);
+            if (vida) vida->GetDamage(embestida, true);
         }
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     }

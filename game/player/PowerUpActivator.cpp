@@ -32,6 +32,7 @@ void PowerUpActivator::onTriggerEnter(Collider& other) {
         if (auto* vida = otro.getComponent<LandscapePlayerLifeController>())
             potenciaJugador(*vida, LandscapePlayerShooting::instance.get());
         recoge();
+        return; // collected: the hero carries no wingman's parts
     }
     if (potenciaAliado(otro)) recoge();
 }

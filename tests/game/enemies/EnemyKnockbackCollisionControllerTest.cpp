@@ -138,13 +138,14 @@ TEST_F(EnemyKnockbackTest, TheShipGlidesToTheTargetAndOnlyTheTwoAxisKnockEndsWit
     struct Case {
         const char* tag;
         float amplitudeAfter; // from 2
+        float otherHealth;    // a worn separator, so the ship is not hurt; an asteroid that a touch does not break
     };
-    const Case cases[] = {{"EnemyAsteroid", -2}, {"EnemySeparator", 2}};
+    const Case cases[] = {{"EnemyAsteroid", -2, 2}, {"EnemySeparator", 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         load(c.tag, true);
         mov->amplitude = 2;
-        otherLife->enemyHealth = 0;
+        otherLife->enemyHealth = c.otherHealth;
         touchFrom({3, 5, 5});
         const float x = mov->XChange, z = mov->ZChange;
         frames(30); // 0.5 s: the knock lasts collisionTimeToMove 0.2 s
