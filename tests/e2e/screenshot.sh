@@ -9,7 +9,7 @@ if [ "${QEL_WITH_SDL:-1}" = 0 ]; then
   "$qel" --headless --screenshot "$tmp/shot.png" --at-frame 3 --frames 5 2>"$tmp/log"
   rc=$?
   [ $rc -ne 0 ] || { echo "FAIL a build without SDL reported a screenshot as taken"; exit 1; }
-  grep -q "Screenshots need the SDL build" "$tmp/log" || { echo "FAIL no reason given:"; cat "$tmp/log"; exit 1; }
+  grep -q "no SDL to draw it" "$tmp/log" || { echo "FAIL no reason given:"; cat "$tmp/log"; exit 1; }
   [ ! -e "$tmp/shot.png" ] || { echo "FAIL a file was written"; exit 1; }
   echo "skipped: screenshots need the SDL build"
   exit 77
