@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Pool.h"
 #include "engine/core/Scene.h"
+#include "game/core/PoolReservations.h"
 #include "game/spawning/EspecialPortraitInstantiator.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
@@ -16,16 +17,6 @@
 #include <vector>
 
 namespace {
-// Builds the pools of the specials before play: the arrows must have theirs, and nothing stalls a frame later.
-class Stage1SpecialPools : public Component {
-public:
-    std::vector<std::pair<const Template*, int>> reservas;
-    void onStart() override {
-        for (auto& [t, n] : reservas)
-            if (ObjectPool* pool = Pool::get(*t); pool && pool->size() < n) pool->prewarm(n - pool->size());
-    }
-};
-
 Ref<EspecialPortraitInstantiator> addSpawner(Scene& scene, const char* name, std::initializer_list<const Template*> kinds,
                                              float delay, const Template* right = nullptr,
                                              const Template* left = nullptr) {
@@ -71,7 +62,8 @@ Stage1Specials addStage1Specials(Scene& scene, const DialogKit& kit, MasterDialo
     sp.SpHAWK = addSpawner(scene, "SpHAWK", {&AllyHAWK}, 10, nullptr, &WarningLeft);
     sp.SpGate = addSpawner(scene, "SpGate", {&ChangeSceneGate}, 0.5f);
 
-    auto& pools = scene.create("Stage1SpecialPools").addComponent<Stage1SpecialPools>();
+    // The arrows' pools must exist before a spawner shows one.
+    auto& pools = scene.create("Stage1SpecialPools").addComponent<PoolReservations>();
     pools.reservas = {{&WarningRight, 2}, {&WarningLeft, 2}, {&AllyCAT, 1},     {&AllyHAWK, 1},
                       {&EventoRizo, 1},   {&RipperFlyBy, 1}, {&ChangeSceneGate, 1}, {&ShotAlly, 16},
                       {&ShotAllyOver, 10}, {&ShotChaser, 8}};

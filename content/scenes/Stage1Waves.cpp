@@ -13,20 +13,13 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "game/core/PoolReservations.h"
 #include "game/enemies/DestroyByBoundary.h"
 #include "game/spawning/Orv_TextureOffset.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 
 #include <initializer_list>
 #include <string>
-
-void Stage1Waves::onStart() {
-    for (auto& [t, n] : reservas) {
-        if (!t) continue;
-        t->prototype();
-        if (ObjectPool* pool = Pool::get(*t); pool && pool->size() < n) pool->prewarm(n - pool->size());
-    }
-}
 
 namespace {
 constexpr float kPortraitY = 5;
@@ -101,7 +94,7 @@ Stage1Battle addStage1Battle(Scene& scene) {
     battle.w6 = &addWave(scene, "W6", 1.4f, {B, D, T, M, BR});
 
     GameObject& g = scene.create("Stage1Waves");
-    auto& script = g.addComponent<Stage1Waves>();
+    auto& script = g.addComponent<PoolReservations>();
     script.reservas = {{A, 24}, {B, 14}, {C, 18}, {D, 10}, {T, 10},
                        {&ShotE, 90}, {&ShotEHeavy, 50}, {&ShotENeedle, 40},
                        {&FxHit, 30}, {&FxSpark, 40}, {&FxEnemyMuzzle, 40}, {&FxExplosionS, 16}, {&FxExplosionL, 4},
