@@ -37,6 +37,7 @@ protected:
             anim = &trophy->addComponent<Animator>();
             anim->controller = &trophyAnimation();
             sound = &trophy->addComponent<AudioSource>();
+            sound->clip = "TrophyChime";
         });
         frame();
     }
