@@ -9,6 +9,7 @@
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
+#include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/Stage1Scene.h"
 
 void registerContent() {
@@ -22,4 +23,5 @@ void registerContent() {
     registerPickupArt();
     registerBackgroundArt();
     registerStage1Scene();
+    registerLanguageSelectScene();
 }
