@@ -34,6 +34,10 @@ public:
     Ref<ChangeScene> scriptChangeScene;
     std::string nombreMenuPrincipal;
 
+    // First of every frame, so that a pause opened by a key or by the app leaving the screen holds for the
+    // whole frame and no component steps in a half-paused one.
+    PauseMenuController() { setExecutionOrder(-200); }
+
     void onStart() override;
     void onFrame() override;
 
