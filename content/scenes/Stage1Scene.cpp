@@ -3,7 +3,10 @@
 #include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
+#include "content/art/PortraitArt.h"
 #include "content/scenes/DialogKit.h"
+#include "content/scenes/HudLanguage.h"
+#include "content/scenes/PauseKit.h"
 #include "content/scenes/Stage1Dialogs.h"
 #include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
@@ -107,8 +110,14 @@ Hud buildHud(Scene& scene) {
     canvas.addComponent<Canvas>();
     Hud hud;
 
+    // The hero's portrait leads the corner, with the score and the health bar beside it.
+    GameObject& portrait = canvas.createChild("HeroPortrait");
+    place(portrait, {0, 1}, {0, 1}, {32, -30}, {124, 124});
+    portrait.addComponent<Image>().art = kPortraitDogArt;
+    followHeroLook(portrait);
+
     GameObject& score = canvas.createChild("ScoreText");
-    place(score, {0, 1}, {0, 1}, {40, -36}, {560, 80});
+    place(score, {0, 1}, {0, 1}, {172, -36}, {520, 80});
     auto& scoreText = score.addComponent<Text>();
     scoreText.text = "0";
     scoreText.fontSize = 60;
@@ -118,12 +127,13 @@ Hud buildHud(Scene& scene) {
     hud.score = &scoreText;
 
     GameObject& bar = canvas.createChild("HealthBar");
-    place(bar, {0, 1}, {0, 1}, {44, -124}, {380, 26});
+    place(bar, {0, 1}, {0, 1}, {176, -124}, {380, 26});
     auto& slider = bar.addComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 6;
     slider.background = {0.08f, 0.10f, 0.18f, 0.85f};
-    slider.fill = {0.30f, 0.90f, 0.55f, 1};
+    slider.fill = kBarNormal;
+    tintByDifficulty(bar);
     hud.health = &slider;
 
     GameObject& lives = canvas.createChild("LivesText");
@@ -148,8 +158,7 @@ Hud buildHud(Scene& scene) {
     GameObject& saved = canvas.createChild("CheckpointIndicator");
     place(saved, {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 70});
     saved.addComponent<CanvasGroup>().alpha = 0;
-    auto& savedText = saved.addComponent<Text>();
-    savedText.text = stage1Text("hud.checkpoint");
+    Text& savedText = followLanguage(saved, stage1Line("hud.checkpoint"));
     savedText.fontSize = 44;
     savedText.bold = true;
     savedText.color = {0.55f, 0.95f, 1.0f, 1};
@@ -163,8 +172,7 @@ Hud buildHud(Scene& scene) {
     noticeCanvas.addComponent<Canvas>().sortingOrder = 20;
     GameObject& notSaved = noticeCanvas.createChild("SaveFailedNotice");
     place(notSaved, {0.5f, 1}, {0.5f, 1}, {0, -240}, {900, 70});
-    auto& notSavedText = notSaved.addComponent<Text>();
-    notSavedText.text = stage1Text("hud.notSaved");
+    Text& notSavedText = followLanguage(notSaved, stage1Line("hud.notSaved"));
     notSavedText.fontSize = 44;
     notSavedText.bold = true;
     notSavedText.color = {1.0f, 0.42f, 0.30f, 1};
@@ -188,16 +196,14 @@ GameOverPanel buildGameOverPanel(Scene& scene) {
 
     GameObject& title = root.createChild("Title");
     place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {1000, 140});
-    auto& titleText = title.addComponent<Text>();
-    titleText.text = stage1Text("gameover.title");
+    Text& titleText = followLanguage(title, stage1Line("gameover.title"));
     titleText.fontSize = 110;
     titleText.bold = true;
     titleText.color = {1.0f, 0.45f, 0.25f, 1};
 
     GameObject& hint = root.createChild("Hint");
     place(hint, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1000, 70});
-    auto& hintText = hint.addComponent<Text>();
-    hintText.text = stage1Text("gameover.hint");
+    Text& hintText = followLanguage(hint, stage1Line("gameover.hint"));
     hintText.fontSize = 48;
     hintText.color = {0.8f, 0.85f, 0.95f, 1};
 
@@ -266,6 +272,7 @@ void buildStage1(Scene& scene) {
     DialogKit dialogs = buildDialogKit(scene);
     GameOverPanel gameOver = buildGameOverPanel(scene);
     StageCore core = buildStageCore(scene, hud, gameOver);
+    addPauseKit(scene, core.gc);
     Stage1Battle battle = addStage1Battle(scene);
     Stage1Specials specials = addStage1Specials(scene, dialogs, core.script);
     addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake);

@@ -13,7 +13,8 @@ public:
     static const std::string& persistentDataPath();
     static void setPersistentDataPath(std::string dir);
 
-    // Set by the platform when the app goes to the background (phones save then).
+    // False while the app is in the background or its window has lost the focus; set by the platform, which
+    // holds every sound meanwhile.
     static inline bool focused = true;
     static inline bool quitRequested = false;
 

@@ -4,6 +4,7 @@
 
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -75,7 +76,7 @@ void SdlAudio::update() {
         if (p.channel >= 0 && !Mix_Playing(p.channel)) p.channel = -1;
         if (p.channel >= 0) {
             Mix_Volume(p.channel, mixVolume(*s));
-            bool hold = !s->audible();
+            bool hold = !s->audible() || !Application::focused;
             if (hold && !p.paused) Mix_Pause(p.channel);
             if (!hold && p.paused) Mix_Resume(p.channel);
             p.paused = hold;
@@ -101,7 +102,7 @@ void SdlAudio::update() {
                 for (Playback& q : playing_)
                     if (q.channel == p.channel) q.channel = -1;
                 Mix_Volume(p.channel, mixVolume(*s));
-                if (!s->audible()) {
+                if (!s->audible() || !Application::focused) {
                     Mix_Pause(p.channel);
                     p.paused = true;
                 }

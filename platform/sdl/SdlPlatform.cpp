@@ -194,6 +194,18 @@ bool SdlPlatform::pumpEvents() {
         case SDL_KEYUP:
             if (Key k; keyFor(e.key.keysym.sym, k)) Input::keyUp(k);
             break;
+        case SDL_WINDOWEVENT:
+            // A desktop window that loses the focus is away from the player, as a phone app in the background.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Application::focused = false;
+                if (mouseDown_) {
+                    mouseDown_ = false;
+                    Input::fingerUp(0, true);
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Application::focused = true;
+            }
+            break;
         default: break;
         }
     }
