@@ -1,9 +1,12 @@
-// Inventory of the first stage: camera, pools, the stage core object, the HUD, the dialogs and the game-over panel.
+// Inventory of the first stage: camera, pools, the stage core object, the HUD, the dialogs, the game-over panel and
+// the fade kit.
 #include "content/scenes/Stage1Scene.h"
 #include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
 #include "content/scenes/DialogKit.h"
+#include "content/scenes/FadeKit.h"
+#include "content/scenes/GameOverScene.h"
 #include "content/scenes/Stage1Dialogs.h"
 #include "content/scenes/Stage1Specials.h"
 #include "content/scenes/Stage1Waves.h"
@@ -20,6 +23,7 @@
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
+#include "game/frontend/FadeScene.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
@@ -173,7 +177,7 @@ Hud buildHud(Scene& scene) {
     return hud;
 }
 
-// The plain game-over panel: the death dialog brings it up as its box closes.
+// The plain game-over panel, for a death that finds no death dialog.
 GameOverPanel buildGameOverPanel(Scene& scene) {
     GameObject& root = scene.create("OLDcanvasGameOver");
     auto& canvas = root.addComponent<Canvas>();
@@ -268,7 +272,11 @@ void buildStage1(Scene& scene) {
     StageCore core = buildStageCore(scene, hud, gameOver);
     Stage1Battle battle = addStage1Battle(scene);
     Stage1Specials specials = addStage1Specials(scene, dialogs, core.script);
-    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake);
+    // A death with lives left plays the stage again from its checkpoint; the last one ends the game.
+    FadeKit fade = addFadeKit(scene);
+    fade.fade->escenaAlMorir = std::string(kStage1SceneName);
+    fade.fade->escenaMuerteDefinitiva = std::string(kGameOverSceneName);
+    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake, *fade.fade.get());
 }
 } // namespace
 
