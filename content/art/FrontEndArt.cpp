@@ -28,7 +28,7 @@ Art emblem(const char* name, const EmblemColours& k) {
     auto& s = a.shapes;
     // The badge: a glowing rim around a disc lit from above.
     s.push_back(circle({0, 0}, 0.47f, k.rim, k.rim.withAlpha(0.55f), 0.06f));
-    ArtShape disc = flatPolygon(ring({0, 0}, 0.43f, 48), k.badgeLow);
+    ArtShape disc = flatPolygon(ring({0, 0}, 0.43f, 96), k.badgeLow);
     disc.fillTo = k.badgeHigh;
     disc.gradient = true;
     s.push_back(disc);
@@ -49,9 +49,12 @@ Art emblem(const char* name, const EmblemColours& k) {
                     {1.0f, 0.6f, 0.2f, 0.7f}, 0.03f));
     // The canopy, and the pilot under it: a dog's head with its ears out.
     s.push_back(circle({0, 0.10f}, 0.085f, {0.30f, 0.80f, 1.0f, 0.85f}, {0.5f, 0.9f, 1.0f, 0.6f}, 0.02f));
-    pair(s, flatPolygon({{0.025f, 0.13f}, {0.075f, 0.16f}, {0.06f, 0.07f}}, k.ear));
-    s.push_back(circle({0, 0.10f}, 0.045f, k.fur));
-    s.push_back(circle({0, 0.082f}, 0.018f, {0.10f, 0.07f, 0.05f}));
+    pair(s, flatPolygon({{0.022f, 0.135f}, {0.072f, 0.155f}, {0.066f, 0.085f}, {0.040f, 0.095f}}, k.ear));
+    s.push_back(circle({0, 0.105f}, 0.042f, k.fur));
+    s.push_back(circle({0, 0.083f}, 0.022f, Color::lerp(k.fur, {1, 1, 1, 1}, 0.35f)));
+    const Color dark{0.08f, 0.06f, 0.05f};
+    pair(s, circle({0.017f, 0.115f}, 0.0075f, dark));
+    s.push_back(circle({0, 0.090f}, 0.0095f, dark));
     return a;
 }
 
@@ -60,8 +63,11 @@ Art stars() {
     a.name = kFrontEndStarsArt;
     auto& s = a.shapes;
     // A nebula of soft overlapping glows, then stars scattered by a fixed sequence.
-    s.push_back(circle({-0.18f, 0.22f}, 0.20f, {0.20f, 0.12f, 0.45f, 0.20f}, {0.35f, 0.20f, 0.70f, 0.20f}, 0.18f));
-    s.push_back(circle({0.22f, -0.18f}, 0.16f, {0.05f, 0.25f, 0.45f, 0.18f}, {0.10f, 0.45f, 0.70f, 0.18f}, 0.16f));
+    for (int i = 0; i < 4; ++i) {
+        const float grow = 1.0f - 0.22f * static_cast<float>(i);
+        s.push_back(circle({-0.18f, 0.22f}, 0.22f * grow, {0.22f, 0.12f, 0.48f, 0.07f}));
+        s.push_back(circle({0.22f, -0.18f}, 0.18f * grow, {0.06f, 0.26f, 0.50f, 0.07f}));
+    }
     uint32_t seed = 2024;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;

@@ -30,22 +30,22 @@ Ref<Text> buildCard(Scene& scene) {
 
     // The emblem, dimmed: the ship is lost.
     GameObject& emblem = canvas.createChild("Emblem");
-    place(emblem, {0.5f, 0.5f}, {0, 430}, {420, 420});
+    place(emblem, {0.5f, 0.5f}, {0, 160}, {380, 380});
     auto& emblemImage = emblem.addComponent<Image>();
     emblemImage.art = kEmblemDogArt;
     emblemImage.color = {0.55f, 0.45f, 0.50f, 0.85f};
 
-    line(canvas, "TitleHalo", {5, 125}, {1060, 190}, frontEndText("gameover.title"), 138, {1.0f, 0.30f, 0.15f, 0.35f},
+    line(canvas, "TitleShadow", {0, -148}, {1060, 190}, frontEndText("gameover.title"), 130, {0.35f, 0.05f, 0.05f, 0.8f},
          true);
-    line(canvas, "Title", {0, 130}, {1060, 190}, frontEndText("gameover.title"), 130, {1.0f, 0.55f, 0.30f, 1}, true);
-    line(canvas, "Line", {0, 10}, {1000, 80}, frontEndText("gameover.line"), 44, {0.85f, 0.80f, 0.90f, 1});
+    line(canvas, "Title", {0, -140}, {1060, 190}, frontEndText("gameover.title"), 130, {1.0f, 0.55f, 0.30f, 1}, true);
+    line(canvas, "Line", {0, -260}, {1000, 80}, frontEndText("gameover.line"), 44, {0.85f, 0.80f, 0.90f, 1});
 
     GameObject& scoreBox = canvas.createChild("ScorePlate");
-    place(scoreBox, {0.5f, 0.5f}, {0, -130}, {820, 130});
+    place(scoreBox, {0.5f, 0.5f}, {0, -410}, {820, 130});
     auto& plate = scoreBox.addComponent<Image>();
     plate.color = {0.16f, 0.06f, 0.12f, 0.9f};
     plate.cornerRadius = 24;
-    Text& score = line(canvas, "PuntuacionFinal", {0, -130}, {820, 110}, "", 68, {1.0f, 0.92f, 0.75f, 1}, true);
+    Text& score = line(canvas, "PuntuacionFinal", {0, -410}, {820, 110}, "", 68, {1.0f, 0.92f, 0.75f, 1}, true);
     return &score;
 }
 

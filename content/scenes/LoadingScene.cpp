@@ -41,6 +41,7 @@ GameObject& buildLook(GameObject& canvas, const char* name, const Look& look) {
     GameObject& root = canvas.createChild(name);
     fill(root);
     root.addComponent<Image>().color = look.background;
+    starfield(root, kFrontEndStarsArt, look.ring.withAlpha(0.35f));
 
     GameObject& ring = root.createChild("Ring");
     place(ring, {0.5f, 0.5f}, {0, 80}, {360, 360});

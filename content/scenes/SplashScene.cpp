@@ -75,8 +75,8 @@ void buildSplash(Scene& scene) {
     GameObject& emblem = logo.createChild("Emblem");
     place(emblem, {0.5f, 0.5f}, {0, 170}, {620, 620});
     emblem.addComponent<Image>().art = kEmblemDogArt;
-    // The name, with a wide halo of the emblem's blue behind it.
-    line(logo, "TitleHalo", {6, -266}, {1000, 280}, "QEL", 250, {0.30f, 0.70f, 1.0f, 0.35f}, true);
+    // The name, lifted off the stars by a shadow in the emblem's blue.
+    line(logo, "TitleShadow", {0, -270}, {1000, 280}, "QEL", 240, {0.10f, 0.30f, 0.60f, 0.8f}, true);
     line(logo, "Title", {0, -260}, {1000, 280}, "QEL", 240, {0.88f, 0.96f, 1.0f, 1}, true);
 
     GameObject& message = canvas.createChild("Message");
