@@ -57,6 +57,8 @@ void FadeScene::fadeIn(CanvasGroup& cg) {
         setPauseEnabled(false);
         return;
     }
+    // The GUI pass may end the fade a step early: the overlay's last trace goes too, so it counts as off screen.
+    cg.alpha = 0;
     if (fadeInicial) setPauseEnabled(true);
     alpha = -1;
 }
