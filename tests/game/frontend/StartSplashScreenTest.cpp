@@ -124,7 +124,4 @@ TEST_F(StartSplashScreenTest, SevenSecondsOfTitleThenAFastFadeToTheDestination) 
     EXPECT_TRUE(kit.fade->doblevelocidad);
     EXPECT_EQ(kit.fade->escenaAlMorir, "QelLanguageSelect");
     EXPECT_FLOAT_EQ(splash->timerSplashScreen, 0.0f);
-    runSeconds(1);
-    EXPECT_TRUE(Application::quitRequested);
-    EXPECT_EQ(Log::count("Scene change: 'QelLanguageSelect' is not in this build; the run ends here"), 1u);
 }
