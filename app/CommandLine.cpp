@@ -89,7 +89,7 @@ const std::string& CommandLine::usage() {
         "Play the game in a window, or run it without one (--headless) for scripts and tests.\n"
         "\n"
         "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
-        "  --scene NAME           start in the scene NAME instead of the first stage\n"
+        "  --scene NAME           start in the scene NAME instead of the splash\n"
         "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game)\n"
         "  --seed N               seed the random numbers (headless runs repeat unless given another seed)\n"
         "  --data-dir DIR         keep the save in DIR instead of $XDG_DATA_HOME/qel, else ~/.local/share/qel;\n"

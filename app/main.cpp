@@ -25,8 +25,8 @@
 #include <vector>
 
 namespace {
-// The game starts in the first stage.
-constexpr const char* kStartScene = "QelPScene1-FP";
+// The game starts at the splash, which reads the save itself.
+constexpr const char* kStartScene = "QelSplash";
 // A headless run without --frames still ends: ten minutes of game.
 constexpr long long kHeadlessFrameLimit = 36000;
 
@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
 #endif
     }
 
-    // As the splash would: the save is read once, and a stage started directly counts as that stage of the mission.
-    startRun(scene);
+    // Any other start scene gets the save read as the splash would: once, and a stage started directly counts as
+    // that stage of the mission.
+    if (scene != kStartScene) startRun(scene);
     if (cl.invulnerable) {
         PlayerLifeController::invulnerableForTesting = true;
         Log::warning("invulnerable: the hero takes no damage");

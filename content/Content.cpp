@@ -3,6 +3,7 @@
 #include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
 #include "content/art/EnemyArt.h"
+#include "content/art/FrontEndArt.h"
 #include "content/art/HazardArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/PickupArt.h"
@@ -10,6 +11,9 @@
 #include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
+#include "content/scenes/GameOverScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
 
 void registerContent() {
@@ -22,6 +26,10 @@ void registerContent() {
     registerHazardArt();
     registerPickupArt();
     registerBackgroundArt();
+    registerFrontEndArt();
+    registerSplashScene();
+    registerLoadingScene();
+    registerGameOverScene();
     registerStage1Scene();
     registerLanguageSelectScene();
 }

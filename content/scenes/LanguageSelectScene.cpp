@@ -2,6 +2,7 @@
 // that fades in with the two language buttons, the line naming the chosen language, and the way on to the menu.
 #include "content/scenes/LanguageSelectScene.h"
 
+#include "content/scenes/FadeKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/LanguageSelectTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/HUDTextLanguageController.h"
 #include "game/frontend/ChangeScene.h"
+#include "game/frontend/FadeScene.h"
 #include "game/frontend/QelLanguageSelect.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
@@ -188,17 +190,16 @@ void buildLanguageSelect(Scene& scene) {
     screen.textoIdiomaIngles = languageSelectLine("selected").ing;
     screen.textoIdiomaEspanol = languageSelectLine("selected").es;
 
-    // Going on to the menu only carries the player on: the changer stays disabled so that it never looks for this
-    // scene's save script, and going on stores no stage.
+    // Going on to the menu is a plain change of scene: it stores no stage.
+    FadeKit fade = addFadeKit(scene);
     auto& onwards = scene.create("ChangeScene").addComponent<ChangeScene>();
-    onwards.nombreESCENANueva = kMainMenu;
-    onwards.setEnabled(false);
+    onwards.scriptFadeFinal = fade.fade;
     Button& go = bigButton(panel, "ButtonContinue", {0, -480}, {560, 150}, "", 62, {0.10f, 0.55f, 0.48f, 1});
     Text& goText = *go.getComponent<Text>();
     labels.add(goText, "continue");
     Ref<ChangeScene> changer = &onwards;
     go.onClick.push_back([changer] {
-        if (ChangeScene* c = changer.get()) c->cambioDeNivelJuego();
+        if (ChangeScene* c = changer.get()) c->ChangeSceneGLOBAL(kMainMenu);
     });
 
     labels.refresh();

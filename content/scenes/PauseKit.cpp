@@ -1,5 +1,7 @@
 #include "content/scenes/PauseKit.h"
 
+#include "content/scenes/GameOverScene.h"
+
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/HudLanguage.h"
@@ -212,12 +214,12 @@ PauseMenuController& addPauseKit(Scene& scene, GameController& stage) {
     GameObject& core = scene.create("PauseMenu");
     auto& menu = core.addComponent<PauseMenuController>();
     menu.scriptGameController = &stage;
-    menu.nombreMenuPrincipal = kMainMenuSceneName;
+    menu.nombreMenuPrincipal = std::string(kMainMenuSceneName);
 
     // Its own scene changer: leaving overwrites the target, so it is never the gate's.
     GameObject& leave = scene.create("PauseChangeScene");
     auto& change = leave.addComponent<ChangeScene>();
-    change.nombreESCENANueva = kMainMenuSceneName;
+    change.nombreESCENANueva = std::string(kMainMenuSceneName);
     menu.scriptChangeScene = &change;
 
     GameObject& root = scene.create("PauseCanvas");

@@ -9,8 +9,6 @@ class GameObject;
 class PauseMenuController;
 class Scene;
 
-inline constexpr const char* kMainMenuSceneName = "QelMainMenu";
-
 // The ship's health bar in "Normal", and in "Original", where one hit is the end.
 inline constexpr Color kBarNormal{0.30f, 0.90f, 0.55f, 1};
 inline constexpr Color kBarOriginal{1.0f, 0.36f, 0.30f, 1};

@@ -6,6 +6,7 @@
 #include "content/texts/Stage1Texts.h"
 #include "game/core/CameraShake.h"
 #include "game/core/GameController.h"
+#include "game/frontend/FadeScene.h"
 #include "game/spawning/EspecialPortraitInstantiator.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 #include "game/story/MasterDialogController.h"
@@ -41,7 +42,7 @@ struct Line {
 } // namespace
 
 void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, const Stage1Specials& sp,
-                      GameController& gc, MasterDialogController& script, CameraShake* shake) {
+                      GameController& gc, MasterDialogController& script, CameraShake* shake, FadeScene& fade) {
     using E = EspecialPortraitInstantiator;
     Ref<GameController> stage = &gc;
     Ref<CameraShake> camera = shake;
@@ -81,8 +82,10 @@ void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b,
         script.dialogosFase.push_back(&d);
     }
 
-    // A death picks one of three wingmen's cries; when its box closes, the game-over panel comes up.
-    auto gameOver = [stage] { if (stage) stage->OLDGameOverMethod(); };
+    // A death picks one of three wingmen's cries; when its box closes, the stage fades out to a retry from the
+    // checkpoint, or to the game over with no lives left.
+    Ref<FadeScene> fadeOut = &fade;
+    auto gameOver = [fadeOut] { if (fadeOut) fadeOut->FinDeLJuegoActivado(); };
     gc.scriptsDialogoMuerte.clear();
     const std::pair<const char*, Who> deaths[] = {{"Death1", Who::Cat}, {"Death2", Who::Hawk}, {"Death3", Who::Rizo}};
     for (const auto& [id, who] : deaths) {

@@ -2,6 +2,7 @@
 #pragma once
 
 class CameraShake;
+class FadeScene;
 class GameController;
 class MasterDialogController;
 class Scene;
@@ -9,6 +10,7 @@ struct DialogKit;
 struct Stage1Battle;
 struct Stage1Specials;
 
-// Adds the timed dialogs (listed on the stage script) and the three death dialogs (listed on the stage controller).
+// Adds the timed dialogs (listed on the stage script) and the three death dialogs (listed on the stage controller),
+// which end in the stage's fade out: a retry, or the game over.
 void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& battle, const Stage1Specials& specials,
-                      GameController& gc, MasterDialogController& script, CameraShake* shake);
+                      GameController& gc, MasterDialogController& script, CameraShake* shake, FadeScene& fade);

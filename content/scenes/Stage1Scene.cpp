@@ -1,10 +1,13 @@
-// Inventory of the first stage: camera, pools, the stage core object, the HUD, the dialogs and the game-over panel.
+// Inventory of the first stage: camera, pools, the stage core object, the HUD, the dialogs, the game-over panel and
+// the fade kit.
 #include "content/scenes/Stage1Scene.h"
 #include "content/PhysicsLayers.h"
 
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/DialogKit.h"
+#include "content/scenes/FadeKit.h"
+#include "content/scenes/GameOverScene.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/scenes/PauseKit.h"
 #include "content/scenes/Stage1Dialogs.h"
@@ -23,6 +26,9 @@
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
+#include "game/core/PauseMenuController.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/frontend/FadeScene.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
@@ -181,7 +187,7 @@ Hud buildHud(Scene& scene) {
     return hud;
 }
 
-// The plain game-over panel: the death dialog brings it up as its box closes.
+// The plain game-over panel, for a death that finds no death dialog.
 GameOverPanel buildGameOverPanel(Scene& scene) {
     GameObject& root = scene.create("OLDcanvasGameOver");
     auto& canvas = root.addComponent<Canvas>();
@@ -272,10 +278,17 @@ void buildStage1(Scene& scene) {
     DialogKit dialogs = buildDialogKit(scene);
     GameOverPanel gameOver = buildGameOverPanel(scene);
     StageCore core = buildStageCore(scene, hud, gameOver);
-    addPauseKit(scene, core.gc);
+    PauseMenuController& pause = addPauseKit(scene, core.gc);
     Stage1Battle battle = addStage1Battle(scene);
     Stage1Specials specials = addStage1Specials(scene, dialogs, core.script);
-    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake);
+    // A death with lives left plays the stage again from its checkpoint; the last one ends the game.
+    FadeKit fade = addFadeKit(scene);
+    fade.fade->escenaAlMorir = std::string(kStage1SceneName);
+    fade.fade->escenaMuerteDefinitiva = std::string(kGameOverSceneName);
+    // No pause while a fade runs; leaving from the pause menu fades out through the stage's own fade.
+    fade.fade->scriptMenuPause = &pause;
+    if (ChangeScene* leave = pause.scriptChangeScene.get()) leave->scriptFadeFinal = fade.fade;
+    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake, *fade.fade.get());
 }
 } // namespace
 

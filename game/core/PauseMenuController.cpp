@@ -3,15 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"
 #include "game/frontend/ChangeScene.h"
-#include "game/frontend/LoadingScreenManager.h"
+#include "game/frontend/FadeScene.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/story/MasterDialogController.h"
 
@@ -93,22 +91,11 @@ void PauseMenuController::ExitGame() {
     if (!change) return;
     if (GameObject* panel = pauseCanvas.get()) panel->setActive(false);
     Time::setTimeScale(1);
+    if (FadeScene* fade = change->scriptFadeFinal.get()) fade->doblevelocidad = true;
     change->nombreESCENANueva = nombreMenuPrincipal;
-    vaAlMenuPrincipal();
-}
-
-// Leaving from the pause menu saves nothing: the saved game keeps its last checkpoint, and only the checkpoint
-// in memory goes back to the start. The pause flag is left for the main menu to clear.
-void PauseMenuController::vaAlMenuPrincipal() {
-    MasterDialogController::checkpointActual = 0;
-    const std::string& destino = scriptChangeScene ? scriptChangeScene->nombreESCENANueva : nombreMenuPrincipal;
-    if (SceneManager::exists(destino)) {
-        LoadingScreenManager::nombreFaseDestino = destino;
-        SceneManager::loadScene(destino);
-        return;
-    }
-    Log::info("PauseMenuController: the main menu '" + destino + "' is not in this build; the run ends here");
-    Application::quitRequested = true;
+    // Forgets the checkpoint in memory (the saved game keeps its own) and fades out to the menu. The pause flag is
+    // left for the main menu to clear.
+    change->activaFinDelJuego();
 }
 
 void PauseMenuController::controlaStatsMenuPausa() {

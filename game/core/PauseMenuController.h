@@ -55,5 +55,4 @@ public:
 private:
     void controlaTeclaPausa();
     void controlaSegundoPlano();
-    void vaAlMenuPrincipal();
 };

@@ -15,7 +15,8 @@ expect1() {
     [ "$rc" -eq 1 ] || { echo "FAIL $what: exit $rc, wanted 1; stderr: $(cat "$tmp/err")"; fail=1; return; }
     grep -qF -- "$text" "$tmp/err" || { echo "FAIL $what: stderr lacks '$text': $(cat "$tmp/err")"; fail=1; }
 }
-run='"$qel" --headless --frames 2 --data-dir "$tmp/data"'
+# Stage 1 as its fade-in clears: a picture too large to fit in the 64 KiB below.
+run='"$qel" --headless --scene QelPScene1-FP --frames 40 --data-dir "$tmp/data"'
 
 # Standard output that is full or closed.
 expect1 "state to a full disk" "cannot write the state to standard output: No space left" "$run --dump-state >/dev/full"
@@ -28,7 +29,7 @@ if "$qel" --version >/dev/null; then :; else echo "FAIL --version to an open std
 
 # Screenshots: a full device, a directory, a missing folder, and a file too large for the limit the shell sets.
 # A build without SDL draws none and says so; it skips these.
-shot() { echo "$run --screenshot \"$1\" --at-frame 1"; }
+shot() { echo "$run --screenshot \"$1\" --at-frame 30"; }
 mkdir "$tmp/shots"
 eval "$(shot "$tmp/probe.png")" 2>"$tmp/err"
 if grep -qF "this build has no SDL" "$tmp/err"; then

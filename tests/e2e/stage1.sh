@@ -24,7 +24,8 @@ cat >"$tmp/beside.txt" <<'SCRIPT'
 SCRIPT
 run --frames 600 --input "$tmp/beside.txt" >"$tmp/beside.json" || { echo "FAIL beside run"; exit 1; }
 
-run --frames 7200 >"$tmp/long.json" || { echo "FAIL long run"; exit 1; }
+# A state line every 10 s: a death retries the stage from its checkpoint, so the score is read over the whole run.
+run --frames 7200 --dump-every 600 >"$tmp/long.jsonl" || { echo "FAIL long run"; exit 1; }
 
 python3 - "$tmp" <<'PY' || exit 1
 import json, sys, os
@@ -51,9 +52,11 @@ bx, _, bz = ship(load("beside.json"))
 ex, _, ez = ship(entry)
 assert abs(bx - ex) < 1e-3 and abs(bz - ez) < 1e-3, ((bx, bz), (ex, ez))
 
-long = load("long.json")
+states = [json.loads(l) for l in open(os.path.join(d, "long.jsonl"))]
+long = states[-1]
 sh = long["shared"]
-assert sh["GameController.puntuacionJugador"] > 0, sh["GameController.puntuacionJugador"]
+best = max(s["shared"]["GameController.puntuacionJugador"] for s in states)
+assert best > 0, best
 hurt = sh["GameController.vidasActualesJugador"] < 3 or sh["GameController.MainPlayerHealth"] < sh["GameController.MAXMainPlayerHealth"]
 assert hurt, "a ship left alone was never hit"
 objects = long["objects"]

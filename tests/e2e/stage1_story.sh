@@ -148,7 +148,7 @@ check(first_shot is not None and first_shot <= 79 + 4, "resumed: first player sh
 check("Datos Guardados" not in log("resumed"), "the resumed run stored checkpoint 79 again")
 check(scene_info(save("resumed-save"))["checkpointActual"] == 79, "the resumed run moved the save")
 
-# The death: the first frame that shows it, and the save it wrote.
+# The death: the first frame that shows it, the retry from its checkpoint, and the save the last death left.
 death = lines("death")
 dead = next((s for s in death if s["shared"]["GameController.muerteJugador"]), None)
 if dead is None:
@@ -157,18 +157,36 @@ else:
     sh = dead["shared"]
     lives = sh["GameController.vidasActualesJugador"]
     check(lives == 2, "lives after the death: %s" % lives)
-    ds = save("death-save")
-    player = ds["savedGameData"]["MainPlayer"]
     # The last checkpoint reached before the death: 79 from the restore, or 197 if the ship lived that long.
     cp, cp_score = sh["MasterDialogController.checkpointActual"], sh["MasterDialogController.puntosAlmacenados"]
     check(cp in (79, 197), "the death came after checkpoint %s" % cp)
-    check(player["vidasActualesJugador"] == 2, "the death save holds %s lives" % player["vidasActualesJugador"])
-    check(player["puntosAlmacenados"] == cp_score, "the death save holds score %s, the checkpoint's is %s"
-          % (player["puntosAlmacenados"], cp_score))
     check(cp != 79 or cp_score == stored, "checkpoint 79's score moved from %s to %s" % (stored, cp_score))
     check(sh["GameController.puntuacionJugador"] > cp_score, "no points scored between the checkpoint and the death")
-    check(scene_info(ds)["checkpointActual"] == cp and scene_info(ds)["escenaActual"] == "QelPScene1-FP",
-          "the death save holds %s" % scene_info(ds))
+    after = death[death.index(dead):]
+    retry = next((s for s in after if not s["shared"]["GameController.muerteJugador"]), None)
+    if retry is None:
+        failures.append("the stage never came back after the death")
+    else:
+        rs = retry["shared"]
+        check(retry["scene"] == "QelPScene1-FP", "the death led to %s" % retry["scene"])
+        check(rs["GameController.vidasActualesJugador"] == 2, "the retry has %s lives" % rs["GameController.vidasActualesJugador"])
+        check(cp <= rs["GameController.contadorTiempoFase"] < cp + 2,
+              "the retry started at %s s, the checkpoint is %s" % (rs["GameController.contadorTiempoFase"], cp))
+        check(rs["GameController.puntuacionJugador"] == cp_score, "the retry has score %s, the checkpoint's is %s"
+              % (rs["GameController.puntuacionJugador"], cp_score))
+    # Each death with lives left saves; the last life lost clears the saved game.
+    last = [s for s in death if s["shared"]["GameController.muerteJugador"]][-1]["shared"]
+    ds = save("death-save")
+    if last["GameController.vidasActualesJugador"] > 0:
+        player = ds["savedGameData"]["MainPlayer"]
+        check(player["vidasActualesJugador"] == last["GameController.vidasActualesJugador"],
+              "the death save holds %s lives" % player["vidasActualesJugador"])
+        check(player["puntosAlmacenados"] == last["MasterDialogController.puntosAlmacenados"],
+              "the death save holds score %s" % player["puntosAlmacenados"])
+        check(scene_info(ds)["checkpointActual"] == last["MasterDialogController.checkpointActual"]
+              and scene_info(ds)["escenaActual"] == "QelPScene1-FP", "the death save holds %s" % scene_info(ds))
+    else:
+        check(scene_info(ds)["escenaActual"] == "clear", "the last death left %s" % scene_info(ds))
 
 for f in failures:
     print("FAIL " + f)

@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "content/scenes/Stage1Scene.h"
 #include "game/core/GameController.h"
+#include "game/frontend/FadeScene.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
@@ -91,7 +92,7 @@ TEST_F(Stage1DialogsTest, ARetryAtTheFirstCheckpointPlaysItsLineAndReArms) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
-TEST_F(Stage1DialogsTest, ADeathPlaysACryAndThenTheGameOverPanel) {
+TEST_F(Stage1DialogsTest, ADeathPlaysACryAndThenTheStageFadesOut) {
     load();
     playUntil(12);
     GameObject* ship = GameController::InstanciaMainPlayer.get();
@@ -99,16 +100,22 @@ TEST_F(Stage1DialogsTest, ADeathPlaysACryAndThenTheGameOverPanel) {
     auto* life = ship->getComponent<PlayerLifeController>();
     life->invencible = false;
     life->GetDamage(life->MAXPlayerHealth);
-    GameObject* panel = nullptr;
-    for (auto& g : SceneManager::findScene(kStage1SceneName)->objects())
-        if (g->name == "OLDcanvasGameOver") panel = g.get();
-    ASSERT_NE(panel, nullptr);
+    Ref<FadeScene> fade = Runtime::get().findObjectOfType<FadeScene>();
+    ASSERT_TRUE(fade);
     runSeconds(3);
     EXPECT_TRUE(GameController::muerteJugador);
     DialogController* cry = MasterDialogController::dialogosActivo.get();
     ASSERT_NE(cry, nullptr);
     EXPECT_EQ(cry->gameObject().name.rfind("DialogoMuerte", 0), 0u) << cry->gameObject().name;
+    EXPECT_FALSE(fade->finDelJuego);
+    // As the cry's box closes, the stage fades out (and the retry follows: Stage1SceneTest).
+    for (int i = 0; i < 300 && fade && !fade->finDelJuego; ++i) frame();
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(fade->finDelJuego);
+    // The plain panel is only for a death without a dialog.
+    GameObject* panel = nullptr;
+    for (auto& g : SceneManager::findScene(kStage1SceneName)->objects())
+        if (g->name == "OLDcanvasGameOver") panel = g.get();
+    ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->activeSelf());
-    runSeconds(5);
-    EXPECT_TRUE(panel->activeSelf());
 }

@@ -5,7 +5,9 @@
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"
+#include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveScript.h"
+#include "game/story/MasterDialogController.h"
 #include "game/player/ControlPuntoDeMira.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class Stage1SceneTest : public EngineFixture {
@@ -173,4 +176,79 @@ TEST_F(Stage1SceneTest, ShowsWhenTheEntryFlightEndsThenHidesItself) {
     // About two seconds at full strength, then faded out and switched off.
     EXPECT_NEAR(framesShown / 60.0f, 2.0f, 0.3f);
     EXPECT_FALSE(hint->gameObject().activeInHierarchy());
+}
+
+// The death flow through the real scenes: the cry, the fade, the loading screen, then the stage again at its
+// checkpoint, or the game over after the last life.
+class Stage1RetryTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Application::quitRequested = false;
+        registerContent();
+        // As a saved game resumed at the first checkpoint.
+        MasterDialogController::escenaActual = std::string(kStage1SceneName);
+        MasterDialogController::checkpointActual = 79;
+        MasterDialogController::puntosAlmacenados = 1500;
+        SceneManager::loadScene(kStage1SceneName);
+        frames(240);
+    }
+    void TearDown() override {
+        Application::quitRequested = false;
+        EngineFixture::TearDown();
+    }
+    static std::string scene() { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : ""; }
+    static void kill() {
+        GameObject* ship = GameController::InstanciaMainPlayer.get();
+        ASSERT_NE(ship, nullptr);
+        auto* life = ship->getComponent<PlayerLifeController>();
+        life->invencible = false;
+        life->GetDamage(life->MAXPlayerHealth);
+    }
+    // The scenes passed through, in order, over at most `seconds`, until `last` is active.
+    std::vector<std::string> followUntil(const std::string& last, float seconds) {
+        std::vector<std::string> seen{scene()};
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !(scene() == last && seen.size() > 1); ++i) {
+            frame();
+            if (scene() != seen.back()) seen.push_back(scene());
+        }
+        return seen;
+    }
+};
+
+TEST_F(Stage1RetryTest, ADeathWithLivesLeftPlaysTheStageAgainFromItsCheckpoint) {
+    ASSERT_EQ(scene(), kStage1SceneName);
+    EXPECT_GT(GameController::contadorTiempoFase, 79.0f);
+    kill();
+    std::vector<std::string> seen = followUntil(std::string(kStage1SceneName), 12);
+    const std::vector<std::string> want{"QelPScene1-FP", "QelLoadingScreen", "QelPScene1-FP"};
+    EXPECT_EQ(seen, want);
+    EXPECT_FALSE(Application::quitRequested);
+    frame();
+    EXPECT_FALSE(GameController::muerteJugador);
+    EXPECT_EQ(GameController::vidasActualesJugador, 2);
+    EXPECT_NEAR(GameController::contadorTiempoFase, 79.0f, 0.1f);
+    EXPECT_EQ(GameController::puntuacionJugador, 1500);
+    // The save the death wrote holds the same.
+    SaveFile::ReadOutcome file = SaveFile::read(SaveFile::defaultPath());
+    ASSERT_TRUE(file.exists && !file.error);
+    EXPECT_EQ(file.data.savedGameData.MainPlayer.vidasActualesJugador, 2);
+    EXPECT_EQ(file.data.savedGameData.MainPlayer.puntosAlmacenados, 1500);
+}
+
+TEST_F(Stage1RetryTest, TheLastDeathEndsInTheGameOverWithTheFinalScore) {
+    GameController::vidasActualesJugador = 1;
+    GameController::puntuacionJugador = 2750;
+    kill();
+    std::vector<std::string> seen = followUntil("QelGameOver", 12);
+    const std::vector<std::string> want{"QelPScene1-FP", "QelLoadingScreen", "QelGameOver"};
+    EXPECT_EQ(seen, want);
+    frame();
+    GameObject* score = Runtime::get().find("PuntuacionFinal");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->getComponent<Text>()->text, "Final Score: 2750");
+    // The farewell closes, and the menu this build lacks ends the run.
+    for (int i = 0; i < 15 * 60 && !Application::quitRequested; ++i) frame();
+    EXPECT_TRUE(Application::quitRequested);
+    EXPECT_TRUE(Log::contains("Scene change: 'QelMainMenu' is not in this build; the run ends here"));
 }

@@ -7,6 +7,7 @@
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"
 #include "game/frontend/ChangeScene.h"
+#include "game/frontend/FadeScene.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/support/EngineFixture.h"
@@ -26,6 +27,7 @@ public:
     GameObject* original = nullptr;
     GameObject* restart = nullptr;
     ChangeScene* change = nullptr;
+    FadeScene* fade = nullptr;
 
     void load(bool withChangeScene = true) {
         loadScene([&](Scene& s) {
@@ -61,6 +63,9 @@ public:
                 change = &s.create("PauseChangeScene").addComponent<ChangeScene>();
                 change->nombreESCENANueva = "somewhere else";
                 menu->scriptChangeScene = change;
+                fade = &s.create("Fade").addComponent<FadeScene>();
+                fade->fadeInicial = false;
+                change->scriptFadeFinal = fade;
             }
         });
         frame();
@@ -187,7 +192,7 @@ TEST_F(PauseMenuControllerTest, TheAppInTheBackgroundPausesAssoonAsTheMenuMayOpe
     expectClosed();
 }
 
-TEST_F(PauseMenuControllerTest, ExitLeavesForTheMainMenuWithoutSaving) {
+TEST_F(PauseMenuControllerTest, ExitFadesOutToTheMainMenuAtDoubleSpeedWithoutSaving) {
     load();
     MasterDialogController::checkpointActual = 79;
     menu->ActivaMenuPause();
@@ -197,18 +202,12 @@ TEST_F(PauseMenuControllerTest, ExitLeavesForTheMainMenuWithoutSaving) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(panel()->activeSelf());
     EXPECT_TRUE(PauseMenuController::pauseMenuEnabled); // the main menu clears it
-    // This test world holds no main menu: the run ends.
-    EXPECT_TRUE(Application::quitRequested);
-
-    bool menuBuilt = false;
-    SceneManager::registerScene("TestMainMenu", [&](Scene&) { menuBuilt = true; });
-    Application::quitRequested = false;
-    load();
-    menu->ExitGame();
-    frame();
-    EXPECT_TRUE(menuBuilt);
-    EXPECT_FALSE(Application::quitRequested);
-    EXPECT_EQ(SceneManager::activeScene()->name(), "TestMainMenu");
+    // The stage's fade takes it from here, fast, to the menu.
+    EXPECT_TRUE(fade->doblevelocidad);
+    EXPECT_EQ(fade->escenaAlMorir, "TestMainMenu");
+    EXPECT_EQ(fade->escenaMuerteDefinitiva, "TestMainMenu");
+    EXPECT_TRUE(fade->finDelJuego);
+    EXPECT_FALSE(Log::contains("Datos Guardados"));
 }
 
 TEST_F(PauseMenuControllerTest, ExitWithoutASceneChangerDoesNothing) {

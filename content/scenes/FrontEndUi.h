@@ -1,0 +1,46 @@
+// Small builders the front-end screens share: placing widgets, full-screen images and text lines.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+
+namespace frontend {
+inline RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto& rt = g.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+inline RectTransform& fill(GameObject& g) {
+    auto& rt = g.addComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    return rt;
+}
+
+inline Text& line(GameObject& parent, const char* name, Vector2 pos, Vector2 size, std::string text, float fontSize,
+                  Color color, bool bold = false) {
+    GameObject& g = parent.createChild(name);
+    place(g, {0.5f, 0.5f}, pos, size);
+    auto& t = g.addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.bold = bold;
+    return t;
+}
+
+// A starfield square wide enough to cover a portrait screen without stretching its stars.
+inline void starfield(GameObject& canvas, const char* art, Color tint) {
+    GameObject& stars = canvas.createChild("Starfield");
+    place(stars, {0.5f, 0.5f}, {0, 0}, {2000, 2000});
+    auto& image = stars.addComponent<Image>();
+    image.art = art;
+    image.color = tint;
+}
+} // namespace frontend

@@ -1,0 +1,29 @@
+#include "content/texts/FrontEndTexts.h"
+
+#include "engine/core/Log.h"
+#include "game/core/HUDTextLanguageController.h"
+
+namespace {
+constexpr SceneText kFrontEndTexts[] = {
+    {"gameover.title", "GAME OVER", "FIN DE LA PARTIDA"},
+    {"gameover.line", "The squadron flies home without you.", "El escuadrón vuelve a casa sin ti."},
+    // The farewells: one wingman's, picked at random.
+    {"G-Cat", "Rest now, DOG. We'll take it from here.", "Descansa, DOG. Nosotros seguimos."},
+    {"G-Hawk", "We'll fly again, partner.", "Volveremos a volar, compañero."},
+    {"G-Rizo", "DOG... I'll miss you!", "DOG... ¡te echaré de menos!"},
+};
+} // namespace
+
+const SceneText& frontEndLine(std::string_view key) {
+    for (const SceneText& t : kFrontEndTexts)
+        if (key == t.key) return t;
+    Log::warning("No front-end text '" + std::string(key) + "'");
+    static const SceneText kMissing{"", "", ""};
+    return kMissing;
+}
+
+std::string frontEndText(std::string_view key) {
+    const SceneText& t = frontEndLine(key);
+    if (!*t.key) return std::string(key);
+    return HUDTextLanguageController::idiomaDelJuego == "ES" ? t.es : t.ing;
+}
