@@ -290,7 +290,7 @@ GameObject& poster(GameObject& parent, const char* name, Vector2 pos, Vector2 si
     GameObject& face = g.createChild("Hero");
     place(face, {0.5f, 0.5f}, {0, 20}, {size.y * 0.62f, size.y * 0.62f});
     face.addComponent<Image>().art = classic ? kPortraitClassicDogArt : kPortraitDogArt;
-    Text& title = frontend::line(g, "PosterTitle", {0, -size.y * 0.5f + 50}, {size.x, 70}, "PROLOGUE", 54, kAccent, true);
+    Text& title = frontend::line(g, "PosterTitle", {0, -size.y * 0.5f + 50}, {size.x, 70}, "PROLOGUE", size.y * 0.14f, kAccent, true);
     title.bold = true;
     return g;
 }
@@ -418,16 +418,16 @@ void buildMainMenu(Scene& scene) {
     GameObject& savedCanvas = canvas(scene, "SavedGameCanvas", 3, false);
     Animator& newGamePanel = panel(savedCanvas, "NewGamePanel");
     GameObject& np = newGamePanel.gameObject();
-    button(np, "ButtonNewGame", "newGame", {0, -470}, {720, 160}, kBlue, [ng] {
+    button(np, "ButtonNewGame", "newGame", {0, -600}, {720, 150}, kBlue, [ng] {
         if (auto* n = ng.get()) n->botonActivateSelectNewMission();
     });
     GameObject& notice = np.createChild("AvisoPartidaBorrada");
     fill(notice);
     notice.addComponent<Animator>().controller = &promptAnimation();
     notice.addComponent<CanvasGroup>();
-    label(notice, "NoticeText", "notice", {0, -590}, {960, 60}, 36, {1.0f, 0.75f, 0.35f, 1});
+    label(notice, "NoticeText", "notice", {0, -710}, {960, 60}, 36, {1.0f, 0.75f, 0.35f, 1});
     notice.setActive(false);
-    button(np, "ButtonBackFromStory", "back", {0, -800}, {420, 120}, kGrey, [in] {
+    button(np, "ButtonBackFromStory", "back", {0, -840}, {420, 120}, kGrey, [in] {
         if (auto* m = in.get()) m->desactivaModoHistoria();
     }, 50);
 
@@ -443,8 +443,8 @@ void buildMainMenu(Scene& scene) {
     Slider& catBar = bar(cp, "SavedEnergyCatSlider", "CAT", -60, {1.0f, 0.70f, 0.25f, 1});
     Slider& hawkBar = bar(cp, "SavedEnergyHawkSlider", "HAWK", -130, {0.45f, 0.70f, 1.0f, 1});
     Slider& rizoBar = bar(cp, "SavedEnergyRizoSlider", "RIZO", -200, {0.85f, 0.45f, 1.0f, 1});
-    Text& score = frontend::line(cp, "SavedScoreText", {-200, -270}, {460, 60}, "", 42, kInk, true);
-    Text& lives = frontend::line(cp, "SavedLivesText", {80, -270}, {160, 60}, "", 42, kInk, true);
+    Text& score = frontend::line(cp, "SavedScoreText", {-180, -270}, {500, 60}, "", 42, kInk, true);
+    Text& lives = frontend::line(cp, "SavedLivesText", {150, -270}, {140, 60}, "", 42, kInk, true);
     GameObject& badgeNormal = cp.createChild("SavedDificultyNormal");
     place(badgeNormal, {0.5f, 0.5f}, {310, -270}, {230, 64});
     badgeNormal.addComponent<Image>();
@@ -458,17 +458,17 @@ void buildMainMenu(Scene& scene) {
     badgeOriginal.getComponent<Image>()->cornerRadius = 32;
     label(badgeOriginal, "Text", "original", {0, 0}, {230, 64}, 38, kInk, true);
     badgeOriginal.setActive(false);
-    button(cp, "ButtonContinue", "continue", {0, -360}, {600, 120}, kGreen, [sv] {
+    button(cp, "ButtonContinue", "continue", {0, -420}, {600, 120}, kGreen, [sv] {
         if (auto* s = sv.get()) s->buttonActivarBotonConfirmar();
     }, 54);
 
     Animator& confirmPanel = panel(savedCanvas, "ConfirmPanel");
     GameObject& cf = confirmPanel.gameObject();
-    card(cf, "ConfirmCard", {0, -480}, {940, 220}, {0.02f, 0.03f, 0.08f, 0.94f});
-    button(cf, "ButtonConfirm", "confirm", {-220, -480}, {400, 140}, kGreen, [ch] {
+    card(cf, "ConfirmCard", {0, -560}, {940, 220}, {0.02f, 0.03f, 0.08f, 0.94f});
+    button(cf, "ButtonConfirm", "confirm", {-220, -560}, {400, 140}, kGreen, [ch] {
         if (auto* c = ch.get()) c->cargaPartidaGuardada();
     }, 54);
-    button(cf, "ButtonBackFromConfirm", "back", {220, -480}, {400, 140}, kGrey, [sv] {
+    button(cf, "ButtonBackFromConfirm", "back", {220, -560}, {400, 140}, kGrey, [sv] {
         if (auto* s = sv.get()) s->buttonDesactivarBotonConfirmar();
     }, 54);
 
