@@ -11,6 +11,7 @@
 #include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
@@ -32,4 +33,5 @@ void registerContent() {
     registerGameOverScene();
     registerStage1Scene();
     registerLanguageSelectScene();
+    registerMainMenuScene();
 }

@@ -40,7 +40,7 @@ PY
 "$qel" --headless --scene QelPScene1-FP --frames 2 --dump-state --data-dir "$data" >"$tmp/next.json" 2>/dev/null \
     || { echo "FAIL next run"; exit 1; }
 
-# Continue: the menu is not in this build, so the run logs where it was going and ends before its frame limit.
+# Continue: the run goes on to the main menu.
 "$qel" --headless --scene QelLanguageSelect --frames 600 --dump-state --input "$tmp/onwards.txt" --data-dir "$tmp/on" \
     >"$tmp/on.json" 2>"$tmp/on.log" || { echo "FAIL onwards run"; cat "$tmp/on.log"; exit 1; }
 
@@ -58,7 +58,6 @@ assert texts["ENGLISH"]["interactable"] and not texts["ESPAÑOL"]["interactable"
 nxt = json.load(open(p("next.json")))
 assert nxt["shared"]["HUDTextLanguageController.idiomaDelJuego"] == "ES", nxt["shared"]["HUDTextLanguageController.idiomaDelJuego"]
 on = json.load(open(p("on.json")))
-assert on["frame"] < 600, on["frame"]
-assert "'QelMainMenu'" in open(p("on.log")).read()
+assert on["scene"] == "QelMainMenu", on["scene"]
 PY
 echo "PASS language_select"

@@ -72,7 +72,7 @@ splash_to("saved", "QelMainMenu")
 # game over, whose farewell leads on to the main menu.
 states = lines("dying")
 seen = scenes(states)
-check(seen and seen[0] == "QelPScene1-FP" and seen[-1] == "QelGameOver", "the idle run went through %s" % seen)
+check(seen and seen[0] == "QelPScene1-FP" and "QelGameOver" in seen, "the idle run went through %s" % seen)
 deaths = []
 for prev, s in zip(states, states[1:]):
     if s["shared"]["GameController.muerteJugador"] and not prev["shared"]["GameController.muerteJugador"]:

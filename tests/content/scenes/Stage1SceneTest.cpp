@@ -247,8 +247,7 @@ TEST_F(Stage1RetryTest, TheLastDeathEndsInTheGameOverWithTheFinalScore) {
     GameObject* score = Runtime::get().find("PuntuacionFinal");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getComponent<Text>()->text, "Final Score: 2750");
-    // The farewell closes, and the menu this build lacks ends the run.
-    for (int i = 0; i < 15 * 60 && !Application::quitRequested; ++i) frame();
-    EXPECT_TRUE(Application::quitRequested);
-    EXPECT_TRUE(Log::contains("Scene change: 'QelMainMenu' is not in this build; the run ends here"));
+    // The farewell closes, and the game over goes on to the main menu.
+    seen = followUntil("QelMainMenu", 15);
+    EXPECT_EQ(seen.back(), "QelMainMenu");
 }

@@ -1,0 +1,41 @@
+#include "content/texts/MainMenuTexts.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace {
+constexpr SceneText kMainMenuTexts[] = {
+    {"subtitle", "PROLOGUE", "PRÓLOGO"},
+    {"tap", "TAP TO START", "TOCA PARA EMPEZAR"},
+    {"story", "Story Mode", "Modo Historia"},
+    {"settings", "Settings", "Ajustes"},
+    {"back", "Back", "Atrás"},
+    {"newGame", "New Game", "Nueva Partida"},
+    {"continue", "Continue", "Continuar"},
+    {"confirm", "Confirm", "Confirmar"},
+    {"savedGame", "Saved game found", "Partida guardada"},
+    {"notice", "A new game replaces the saved one", "Una nueva partida sustituye a la guardada"},
+    {"mission", "Mission", "Misión"},
+    {"prologue", "Prologue", "Prologue"},
+    {"difficulty", "Difficulty", "Dificultad"},
+    {"normal", "Normal", "Normal"},
+    {"original", "Original", "Original"},
+    {"explainNormal", "3 lives, 6 health", "3 vidas, 6 de salud"},
+    {"explainOriginal", "5 lives, one hit destroys you", "5 vidas, un golpe te destruye"},
+    {"start", "Start Mission", "Iniciar Misión"},
+    {"language", "Language", "Idioma"},
+    {"clear", "Clear Saved Game", "Borrar Partida"},
+    {"look", "Hero Look", "Aspecto"},
+    {"lookNew", "New", "Nuevo"},
+    {"lookClassic", "Classic", "Clásico"},
+};
+} // namespace
+
+const SceneText& mainMenuLine(std::string_view key) {
+    for (const SceneText& t : kMainMenuTexts)
+        if (key == t.key) return t;
+    Log::warning("No main menu text '" + std::string(key) + "'");
+    static const SceneText kMissing{"", "", ""};
+    return kMissing;
+}
