@@ -6,6 +6,7 @@
 #include "content/scenes/DialogKit.h"
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/texts/FrontEndTexts.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"

@@ -4,6 +4,5 @@
 #include <string_view>
 
 inline constexpr std::string_view kGameOverSceneName = "QelGameOver";
-inline constexpr std::string_view kMainMenuSceneName = "QelMainMenu";
 
 void registerGameOverScene();

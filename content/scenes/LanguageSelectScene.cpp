@@ -3,6 +3,7 @@
 #include "content/scenes/LanguageSelectScene.h"
 
 #include "content/scenes/FadeKit.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/LanguageSelectTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* kMainMenu = "QelMainMenu";
 
 const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
@@ -199,7 +199,7 @@ void buildLanguageSelect(Scene& scene) {
     labels.add(goText, "continue");
     Ref<ChangeScene> changer = &onwards;
     go.onClick.push_back([changer] {
-        if (ChangeScene* c = changer.get()) c->ChangeSceneGLOBAL(kMainMenu);
+        if (ChangeScene* c = changer.get()) c->ChangeSceneGLOBAL(std::string(kMainMenuSceneName));
     });
 
     labels.refresh();

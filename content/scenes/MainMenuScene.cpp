@@ -641,5 +641,5 @@ void buildMainMenu(Scene& scene) {
 
 void registerMainMenuScene() {
     registerMainMenuArt();
-    SceneManager::registerScene(std::string(kQelMainMenuScene), &buildMainMenu);
+    SceneManager::registerScene(std::string(kMainMenuSceneName), &buildMainMenu);
 }

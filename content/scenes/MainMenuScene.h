@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-inline constexpr std::string_view kQelMainMenuScene = "QelMainMenu";
+inline constexpr std::string_view kMainMenuSceneName = "QelMainMenu";
 
 // The scene that "Start Mission" asks for.
 inline constexpr const char* kMainMenuMissionStart = "QelPIntroScene1-FP";

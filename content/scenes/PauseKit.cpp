@@ -1,6 +1,6 @@
 #include "content/scenes/PauseKit.h"
 
-#include "content/scenes/GameOverScene.h"
+#include "content/scenes/MainMenuScene.h"
 
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"

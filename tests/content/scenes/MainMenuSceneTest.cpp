@@ -49,7 +49,7 @@ protected:
     }
 
     void open() {
-        SceneManager::loadScene(std::string(kQelMainMenuScene));
+        SceneManager::loadScene(std::string(kMainMenuSceneName));
         frame();
         menu = Runtime::get().findObjectOfType<QelIntroMainMenuController>();
         newGame = Runtime::get().findObjectOfType<QelNewGameMenuController>();
