@@ -162,7 +162,7 @@ TEST_F(MainMenuSceneTest, NewGameOnNormalStartsTheMissionAndAsksForTheOpening) {
     EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene1-FP");
     EXPECT_TRUE(Runtime::get().findObjectOfType<FadeScene>()->finDelJuego);
     runSeconds(1.5f);
-    EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, kMainMenuMissionStart);
+    EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, missionStart());
 }
 
 TEST_F(MainMenuSceneTest, BackingOutOfTheDifficultyWithdrawsTheStartButton) {
