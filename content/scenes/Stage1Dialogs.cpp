@@ -1,7 +1,7 @@
 #include "content/scenes/Stage1Dialogs.h"
 
 #include "content/scenes/DialogKit.h"
-#include "content/scenes/Stage1Specials.h"
+#include "content/scenes/Stage1Arrivals.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/texts/Stage1Texts.h"
 #include "game/core/CameraShake.h"
@@ -41,7 +41,7 @@ struct Line {
 };
 } // namespace
 
-void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, const Stage1Specials& sp,
+void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b, const Stage1Arrivals& sp,
                       GameController& gc, MasterDialogController& script, CameraShake* shake, FadeScene& fade) {
     using E = EspecialPortraitInstantiator;
     Ref<GameController> stage = &gc;

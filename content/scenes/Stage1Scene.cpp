@@ -11,7 +11,7 @@
 #include "content/scenes/HudLanguage.h"
 #include "content/scenes/PauseKit.h"
 #include "content/scenes/Stage1Dialogs.h"
-#include "content/scenes/Stage1Specials.h"
+#include "content/scenes/Stage1Arrivals.h"
 #include "content/scenes/Stage1Waves.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/PickupTemplates.h"
@@ -280,7 +280,7 @@ void buildStage1(Scene& scene) {
     StageCore core = buildStageCore(scene, hud, gameOver);
     PauseMenuController& pause = addPauseKit(scene, core.gc);
     Stage1Battle battle = addStage1Battle(scene);
-    Stage1Specials specials = addStage1Specials(scene, dialogs, core.script);
+    Stage1Arrivals arrivals = addStage1Arrivals(scene, dialogs, core.script);
     // A death with lives left plays the stage again from its checkpoint; the last one ends the game.
     FadeKit fade = addFadeKit(scene);
     fade.fade->escenaAlMorir = std::string(kStage1SceneName);
@@ -288,7 +288,7 @@ void buildStage1(Scene& scene) {
     // No pause while a fade runs; leaving from the pause menu fades out through the stage's own fade.
     fade.fade->scriptMenuPause = &pause;
     if (ChangeScene* leave = pause.scriptChangeScene.get()) leave->scriptFadeFinal = fade.fade;
-    addStage1Dialogs(scene, dialogs, battle, specials, core.gc, core.script, &shake, *fade.fade.get());
+    addStage1Dialogs(scene, dialogs, battle, arrivals, core.gc, core.script, &shake, *fade.fade.get());
 }
 } // namespace
 

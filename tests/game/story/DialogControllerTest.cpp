@@ -25,7 +25,7 @@ const AnimatorController& flags() {
     return c;
 }
 
-struct Spec {
+struct Casting {
     const char* name;
     Who who = Who::Dog;
     float time = 0;
@@ -49,10 +49,10 @@ protected:
     std::vector<Record> records;
 
     // The stage timer stands at `timer`; the dialogs are built in order, so the first listed steps first.
-    void load(float timer, std::vector<Spec> specs) {
+    void load(float timer, std::vector<Casting> casting) {
         GameController::contadorTiempoFase = timer;
-        records.assign(specs.size(), {});
-        loadScene([this, specs](Scene& s) {
+        records.assign(casting.size(), {});
+        loadScene([this, casting](Scene& s) {
             auto animated = [&](const char* n, Animator*& a) -> GameObject& {
                 GameObject& g = s.create(n);
                 a = &g.addComponent<Animator>();
@@ -73,15 +73,15 @@ protected:
                          {Who::Rizo, portrait("RIZO")}, {Who::Ripper, portrait("RIPPER")}};
             classicDog = portrait("ClassicDOG");
             dialogs.clear();
-            for (size_t i = 0; i < specs.size(); ++i) {
-                auto& d = s.create(specs[i].name).addComponent<DialogController>();
-                d.stringDialogoHeroes = specs[i].who;
-                d.cuandoApareceElDialogo = specs[i].time;
+            for (size_t i = 0; i < casting.size(); ++i) {
+                auto& d = s.create(casting[i].name).addComponent<DialogController>();
+                d.stringDialogoHeroes = casting[i].who;
+                d.cuandoApareceElDialogo = casting[i].time;
                 d.dialogoDelPersonaje = "default line";
                 d.IngDialogo = "english line";
                 d.EsDialogo = "spanish line";
                 wire(d);
-                if (specs[i].after >= 0) d.dialogoAnterior = dialogs[static_cast<size_t>(specs[i].after)];
+                if (casting[i].after >= 0) d.dialogoAnterior = dialogs[static_cast<size_t>(casting[i].after)];
                 Record* r = &records[i];
                 DialogController* self = &d;
                 d.eventoAlPrincipio = {[r, self] { r->begins++, r->beganAt = self->contadorDialogo; }};

@@ -12,7 +12,7 @@
 
 #include <string>
 
-class Stage1SpecialsTest : public EngineFixture {
+class Stage1ArrivalsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Stage1SpecialsTest, TheNamedDialogsCarryBothLanguagesAndWaitForTheirCallers) {
+TEST_F(Stage1ArrivalsTest, TheNamedDialogsCarryBothLanguagesAndWaitForTheirCallers) {
     for (const char* name : {"DialogoEspecialRetiradaCAT", "DialogoEspecialRetiradaHAWK", "DialogoEspecialSalvarRizo",
                              "DialogoEspecialRizoDanyado"}) {
         SCOPED_TRACE(name);
@@ -59,7 +59,7 @@ TEST_F(Stage1SpecialsTest, TheNamedDialogsCarryBothLanguagesAndWaitForTheirCalle
     EXPECT_EQ(cat->EsDialogoAUX, "Poco combustible, me voy. ¡Suerte!");
 }
 
-TEST_F(Stage1SpecialsTest, CatJoinsFromTheRightAfterHisArrowAndLeavesOnTime) {
+TEST_F(Stage1ArrivalsTest, CatJoinsFromTheRightAfterHisArrowAndLeavesOnTime) {
     EspecialPortraitInstantiator& sp = spawner("SpCAT");
     sp.activaFlechaDer();
     ASSERT_NE(live("WarningRight"), nullptr);
@@ -89,7 +89,7 @@ TEST_F(Stage1SpecialsTest, CatJoinsFromTheRightAfterHisArrowAndLeavesOnTime) {
     EXPECT_EQ(live("Ally_CAT"), nullptr);
 }
 
-TEST_F(Stage1SpecialsTest, RizosEventAndTheFlyByComeAndGo) {
+TEST_F(Stage1ArrivalsTest, RizosEventAndTheFlyByComeAndGo) {
     spawner("SpRizo").spawnEspecial();
     spawner("SpRipper").spawnEspecial();
     runSeconds(1);
@@ -101,7 +101,7 @@ TEST_F(Stage1SpecialsTest, RizosEventAndTheFlyByComeAndGo) {
     EXPECT_EQ(live("RipperFlyBy"), nullptr);
 }
 
-TEST_F(Stage1SpecialsTest, TheJumpGateReachesTheShipAndEndsTheRun) {
+TEST_F(Stage1ArrivalsTest, TheJumpGateReachesTheShipAndEndsTheRun) {
     MasterDialogController::escenaActual = "QelPScene1-FP";
     spawner("SpGate").spawnEspecial();
     for (int i = 0; i < 600 && !Application::quitRequested; ++i) frame();

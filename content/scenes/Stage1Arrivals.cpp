@@ -1,8 +1,8 @@
-#include "content/scenes/Stage1Specials.h"
+#include "content/scenes/Stage1Arrivals.h"
 
 #include "content/scenes/DialogKit.h"
 #include "content/templates/AllyTemplates.h"
-#include "content/templates/SpecialTemplates.h"
+#include "content/templates/ArrivalTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Pool.h"
@@ -45,7 +45,7 @@ void addCallerDialog(Scene& scene, const DialogKit& kit, MasterDialogController&
 }
 } // namespace
 
-Stage1Specials addStage1Specials(Scene& scene, const DialogKit& kit, MasterDialogController& script) {
+Stage1Arrivals addStage1Arrivals(Scene& scene, const DialogKit& kit, MasterDialogController& script) {
     using D = DialogController;
     addCallerDialog(scene, kit, script, "DialogoEspecialRetiradaCAT", D::DialogoPersonaje::Cat, "dialog.retCAT",
                     "dialog.retCAT.aux");
@@ -54,7 +54,7 @@ Stage1Specials addStage1Specials(Scene& scene, const DialogKit& kit, MasterDialo
     addCallerDialog(scene, kit, script, "DialogoEspecialSalvarRizo", D::DialogoPersonaje::Rizo, "dialog.rizoSaved");
     addCallerDialog(scene, kit, script, "DialogoEspecialRizoDanyado", D::DialogoPersonaje::Rizo, "dialog.rizoHit");
 
-    Stage1Specials sp;
+    Stage1Arrivals sp;
     sp.SpRipper = addSpawner(scene, "SpRipper", {&RipperFlyBy}, 0.5f);
     sp.SpRizo = addSpawner(scene, "SpRizo", {&EventoRizo}, 0.5f, &WarningRight, &WarningLeft);
     sp.SpCAT = addSpawner(scene, "SpCAT", {&AllyCAT}, 0.5f, &WarningRight);
@@ -63,7 +63,7 @@ Stage1Specials addStage1Specials(Scene& scene, const DialogKit& kit, MasterDialo
     sp.SpGate = addSpawner(scene, "SpGate", {&ChangeSceneGate}, 0.5f);
 
     // The arrows' pools must exist before a spawner shows one.
-    auto& pools = scene.create("Stage1SpecialPools").addComponent<PoolReservations>();
+    auto& pools = scene.create("Stage1ArrivalPools").addComponent<PoolReservations>();
     pools.reservas = {{&WarningRight, 2}, {&WarningLeft, 2}, {&AllyCAT, 1},     {&AllyHAWK, 1},
                       {&EventoRizo, 1},   {&RipperFlyBy, 1}, {&ChangeSceneGate, 1}, {&ShotAlly, 16},
                       {&ShotAllyOver, 10}, {&ShotChaser, 8}};

@@ -1,4 +1,4 @@
-// Templates of stage 1's special objects: the villain's fly-by and the jump gate to the next scene.
+// Templates of what arrives in stage 1 besides the waves: the villain's fly-by and the jump gate to the next scene.
 #pragma once
 
 #include "engine/scene/Template.h"

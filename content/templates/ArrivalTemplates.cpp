@@ -1,4 +1,4 @@
-#include "content/templates/SpecialTemplates.h"
+#include "content/templates/ArrivalTemplates.h"
 
 #include "content/art/AllyArt.h"
 #include "engine/physics/Collider.h"
