@@ -32,12 +32,15 @@ void DestroyByTime::onReturn() {
 
 void DestroyByTime::onFrame() {
     if (!Pool::present()) return;
-    // Stay on the owner; a later kind of owner wins over an earlier one.
-    const GameObject& g = gameObject();
-    if (auto* e = g.getComponentInParent<EnemyLifeController>()) transform().setPosition(e->transform().position());
-    if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
-    if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
-        transform().setPosition(l->transform().position());
+    // Stay on the owner; a later kind of owner wins over an earlier one. An effect on its own has no owner to
+    // follow (one on the owner itself is already where it is), so the search is skipped: most effects in flight.
+    if (transform().parent()) {
+        const GameObject& g = gameObject();
+        if (auto* e = g.getComponentInParent<EnemyLifeController>()) transform().setPosition(e->transform().position());
+        if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
+        if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
+            transform().setPosition(l->transform().position());
+    }
     lifetime -= Time::deltaTime();
     if (lifetime <= 0) returnToPool(gameObject());
 }
