@@ -2,11 +2,26 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
 
 #include <string>
 
 namespace frontend {
+// The screens' camera: the stages' top-down one, so world-space art and the screen agree, over `background`.
+inline Camera& screenCamera(Scene& scene, Color background) {
+    GameObject& cam = scene.create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().setPosition({0, 20, 0});
+    cam.transform().setEulerAngles({90, 0, 0});
+    auto& camera = cam.addComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    camera.backgroundColor = background;
+    return camera;
+}
+
 inline RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pos, Vector2 size) {
     auto& rt = g.addComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = anchor;

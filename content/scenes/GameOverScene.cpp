@@ -51,14 +51,7 @@ Ref<Text> buildCard(Scene& scene) {
 }
 
 void buildGameOver(Scene& scene) {
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 10;
-    camera.backgroundColor = {0.03f, 0.0f, 0.02f, 1};
+    screenCamera(scene, {0.03f, 0.0f, 0.02f, 1});
 
     Ref<Text> score = buildCard(scene);
     DialogKit kit = buildDialogKit(scene);

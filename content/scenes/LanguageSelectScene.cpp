@@ -29,17 +29,7 @@ const Color kMuted{0.62f, 0.68f, 0.82f, 1};
 
 // The panel fades in when "mostrarMenu" turns on, and out when it turns off.
 const AnimatorController& panelAnimation() {
-    static const AnimatorController anim = AnimatorBuilder("LanguagePanel")
-                                               .boolParam("mostrarMenu")
-                                               .state("Hidden", 0.3f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .state("Shown", 0.3f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .key(0.3f, 1.0f)
-                                               .toggle("Hidden", "Shown", "mostrarMenu")
-                                               .build();
+    static const AnimatorController anim = AnimatorBuilder::fadeOnBool("LanguagePanel", "mostrarMenu", 0.3f);
     return anim;
 }
 

@@ -58,15 +58,8 @@ GameObject& buildLook(GameObject& canvas, const char* name, const Look& look) {
 }
 
 void buildLoading(Scene& scene) {
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 10;
-    camera.backgroundColor = {0, 0, 0, 1};
-    auto& ears = cam.addComponent<AudioListener>();
+    Camera& camera = screenCamera(scene, {0, 0, 0, 1});
+    auto& ears = camera.gameObject().addComponent<AudioListener>();
 
     GameObject& canvas = scene.create("LoadingCanvas");
     canvas.addComponent<Canvas>();

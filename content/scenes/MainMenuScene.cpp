@@ -73,17 +73,7 @@ public:
 
 // A panel fades in while "mostrarMenu" is on and out when it goes off.
 const AnimatorController& panelAnimation() {
-    static const AnimatorController anim = AnimatorBuilder("MenuPanel")
-                                               .boolParam("mostrarMenu")
-                                               .state("Hidden", 0.25f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .state("Shown", 0.25f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .key(0.25f, 1.0f)
-                                               .toggle("Hidden", "Shown", "mostrarMenu")
-                                               .build();
+    static const AnimatorController anim = AnimatorBuilder::fadeOnBool("MenuPanel", "mostrarMenu", 0.25f);
     return anim;
 }
 

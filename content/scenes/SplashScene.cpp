@@ -51,14 +51,7 @@ Animator& titleGroup(GameObject& g) {
 }
 
 void buildSplash(Scene& scene) {
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 10;
-    camera.backgroundColor = {0.010f, 0.012f, 0.040f, 1};
+    screenCamera(scene, {0.010f, 0.012f, 0.040f, 1});
 
     GameObject& saveKit = scene.create("SaveScript");
     saveKit.addComponent<JSONController>();

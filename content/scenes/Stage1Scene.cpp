@@ -47,17 +47,7 @@ struct Hud {
 
 // The "checkpoint saved" line fades in while the save script holds "CheckpointActivado", and out after.
 const AnimatorController& checkpointAnimation() {
-    static const AnimatorController anim = AnimatorBuilder("HudCheckpoint")
-                                               .boolParam("CheckpointActivado")
-                                               .state("Hidden", 0.25f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .state("Shown", 0.25f)
-                                               .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 0.0f)
-                                               .key(0.25f, 1.0f)
-                                               .toggle("Hidden", "Shown", "CheckpointActivado")
-                                               .build();
+    static const AnimatorController anim = AnimatorBuilder::fadeOnBool("HudCheckpoint", "CheckpointActivado", 0.25f);
     return anim;
 }
 

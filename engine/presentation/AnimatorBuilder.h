@@ -164,6 +164,21 @@ public:
 
     AnimatorController build() { return std::move(c_); }
 
+    // The usual show/hide of a panel: "Hidden" at alpha 0, "Shown" fading in over `seconds`, toggled by `boolName`.
+    static AnimatorController fadeOnBool(const std::string& name, const std::string& boolName, float seconds) {
+        return AnimatorBuilder(name)
+            .boolParam(boolName)
+            .state("Hidden", seconds)
+            .track(AnimationTrack::Property::Alpha)
+            .key(0, 0.0f)
+            .state("Shown", seconds)
+            .track(AnimationTrack::Property::Alpha)
+            .key(0, 0.0f)
+            .key(seconds, 1.0f)
+            .toggle("Hidden", "Shown", boolName)
+            .build();
+    }
+
 private:
     struct TransitionRef {
         bool any = false;
