@@ -1,5 +1,6 @@
 #include "game/persistence/SaveScript.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/presentation/Animator.h"
@@ -24,6 +25,7 @@ void SaveScript::onCreate() {
 
 void SaveScript::onFrame() {
     jugadorMuertoGuardaPartida();
+    writeDueInBackground();
 
     if (animadorVisualCheckpoint) {
         if (duracionAnimadorVisualCheckpoint >= 0) {
@@ -41,8 +43,22 @@ void SaveScript::onFrame() {
     }
 }
 
-void SaveScript::reportFailedWrite() {
+void SaveScript::writeDueInBackground() {
+    if (Application::focused) {
+        backgroundWriteTried = false;
+        return;
+    }
+    if (backgroundWriteTried || writeDue == Due::Nothing) return;
+    // Once per stay away: a disk that is still full must not be hammered every frame.
+    backgroundWriteTried = true;
+    Log::info("The app went to the background with a save due: writing it again");
+    if (writeDue == Due::SavedGame) SaveData();
+    else ClearSavedData();
+}
+
+void SaveScript::reportFailedWrite(Due what) {
     ++failedWrites;
+    writeDue = what;
     duracionAvisoPartidaNoGuardada = kFailedNoticeSeconds;
     // Nothing was saved, so the checkpoint line must not say it was.
     duracionAnimadorVisualCheckpoint = -1;
@@ -64,9 +80,10 @@ SaveResult SaveScript::SaveData() {
     duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
     if (SaveResult r = SaveFile::write(savePath, SaveFile::captureSavedGame()); !r) {
         Log::error("The game could not be saved: " + *r.error);
-        reportFailedWrite();
+        reportFailedWrite(Due::SavedGame);
         return r;
     }
+    writeDue = Due::Nothing;
     Log::info("Datos Guardados");
     return {};
 }
@@ -75,9 +92,10 @@ SaveResult SaveScript::writeCleared(const ApplicationData& settings) {
     duracionAnimadorVisualCheckpoint = kIndicatorSeconds;
     if (SaveResult r = SaveFile::write(savePath, SaveFile::cleared(settings)); !r) {
         Log::error("The saved game could not be cleared: " + *r.error);
-        reportFailedWrite();
+        reportFailedWrite(Due::Cleared);
         return r;
     }
+    writeDue = Due::Nothing;
     Log::info("Partida Guardada eliminada");
     return {};
 }
@@ -107,8 +125,11 @@ SaveResult SaveScript::LoadData() {
         Log::info("Partida Guardada Cargada");
     } else {
         // The rewrite goes first, carrying the file's settings, so that a failed write leaves every shared value
-        // as it was; on success the settings are restored as usual.
+        // as it was; on success the settings are restored as usual. A failure here leaves no write due: the file
+        // still holds its own settings, and a retry would write ours over them.
+        const Due dueBefore = writeDue;
         if (SaveResult r = writeCleared(file.data); !r) {
+            writeDue = dueBefore;
             detectadaPartidaGuardada = false;
             detectaDatosDeJuego = false;
             return r;

@@ -31,6 +31,11 @@ public:
     // Writes that failed in this process, in any scene; the app reports them when a run ends.
     static inline int failedWrites = 0;
 
+    // What the file should hold after a write that failed: tried again when the app goes to the background, the
+    // last moment a phone gives us before it may end the app.
+    enum class Due { Nothing, SavedGame, Cleared };
+    static inline Due writeDue = Due::Nothing;
+
     void onCreate() override;
     void onFrame() override;
 
@@ -44,6 +49,10 @@ public:
     const std::string& getSavePath() const { return savePath; }
 
 private:
+    // Whether the due write was already tried for this stay in the background.
+    bool backgroundWriteTried = false;
+
     SaveResult writeCleared(const ApplicationData& settings);
-    void reportFailedWrite();
+    void reportFailedWrite(Due what);
+    void writeDueInBackground();
 };

@@ -438,6 +438,56 @@ TEST_F(SaveScriptTest, AFailedSaveShowsTheNoticeForAFewSeconds) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(SaveScriptTest, AWriteThatFailedIsTriedAgainOnceWhenTheAppGoesToTheBackground) {
+    SaveScript& save = saveScene();
+    SaveScript::writeDue = SaveScript::Due::Nothing;
+    setPlayedState();
+    // A directory where the save goes makes every write fail until it is removed.
+    fs::create_directory(savePath());
+    ASSERT_FALSE(save.SaveData());
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::SavedGame);
+    const int failed = SaveScript::failedWrites;
+
+    // Still failing: one try per stay in the background, not one per frame.
+    Application::focused = false;
+    frames(30);
+    EXPECT_EQ(SaveScript::failedWrites, failed + 1);
+    Application::focused = true;
+    frames(1);
+
+    fs::remove(savePath());
+    Application::focused = false;
+    frames(5);
+    Application::focused = true;
+    ASSERT_TRUE(fs::is_regular_file(savePath()));
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Nothing);
+    EXPECT_EQ(fileContents().savedGameData.SceneInfo.escenaActual, MasterDialogController::escenaActual);
+    EXPECT_EQ(SaveScript::failedWrites, failed + 1);
+
+    // Nothing due: going away writes nothing.
+    fs::remove(savePath());
+    Application::focused = false;
+    frames(5);
+    Application::focused = true;
+    EXPECT_FALSE(fs::exists(savePath()));
+}
+
+TEST_F(SaveScriptTest, AFailedClearIsTheWriteThatIsDue) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ASSERT_TRUE(save.SaveData());
+    fs::remove(savePath());
+    fs::create_directory(savePath());
+    ASSERT_FALSE(save.ClearSavedData());
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Cleared);
+    fs::remove(savePath());
+    Application::focused = false;
+    frames(2);
+    Application::focused = true;
+    EXPECT_EQ(fileContents().savedGameData.SceneInfo.escenaActual, "clear");
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Nothing);
+}
+
 TEST_F(SaveScriptTest, RellenaJsonLogsTheSaveGraphAndWritesNoFile) {
     SaveScript& save = saveScene();
     setPlayedState();
