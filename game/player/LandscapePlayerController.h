@@ -7,4 +7,6 @@ class LandscapePlayerController : public Component {
 public:
     bool inicioDelJuego = false;
     bool FinalDelJuego = false;
+    bool JefeFinalEliminado = false;
+    float inicioFinCurrentTime = 0;
 };
