@@ -12,12 +12,10 @@
 #include "game/bosses/SnakeShootMovement.h"
 #include "game/bosses/SpaceSnakeBodyCollisionController.h"
 #include "game/bosses/SpaceSnakeHeadCollisionController.h"
-#include "game/core/CameraShake.h"
-#include "game/core/ControlaLimiteJuego.h"
 #include "game/core/FPPoolID.h"
 #include "game/enemies/DestroyByTime.h"
 #include "game/spawning/Orv_TextureOffset.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/core/LandscapeStageFixture.h"
 
 #include <string>
 #include <vector>
@@ -35,20 +33,6 @@ inline const Template kSnakeDust{"TestSnakeDust", [](GameObject& r) {
                                      auto& t = r.addComponent<DestroyByTime>();
                                      t.lifetime = t.originalLifeTime = 1.0f;
                                  }};
-
-// The landscape stage camera: rolled so that the picture's up is world +x; x +-10, z +-5.625.
-inline GameObject& addLandscapeCamera(Scene& s) {
-    GameObject& g = s.create("Main Camera");
-    g.tag = "MainCamera";
-    g.transform().setPosition({0, 20, 0});
-    g.transform().setEulerAngles({90, 0, -90});
-    g.addComponent<Camera>().orthographicSize = 10;
-    g.addComponent<ControlaLimiteJuego>();
-    auto& shake = g.addComponent<CameraShake>();
-    shake.axisShakeMin = {-0.15f, 0, -0.15f};
-    shake.axisShakeMax = {0.15f, 0, 0.15f};
-    return g;
-}
 
 struct SnakeParts {
     FinalBossSnakeController* snake = nullptr;
