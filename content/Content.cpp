@@ -10,6 +10,7 @@
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/art/ShotArt.h"
+#include "content/art/SnakeArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/GameOverScene.h"
@@ -27,6 +28,7 @@ void registerContent() {
     registerHazardArt();
     registerPickupArt();
     registerBackgroundArt();
+    registerSnakeArt();
     registerFrontEndArt();
     registerSplashScene();
     registerLoadingScene();

@@ -16,13 +16,20 @@ struct Scatter {
     float range(float lo, float hi) { return lo + (hi - lo) * next(); }
 };
 
-// Stars scattered over one repeat; copies near the edges would be cut by the wrap, so keep a margin in z.
-Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax, float bright, float layer) {
-    Art a{name, {}, layer, {kBgTileWidth, kBgTileHeight}};
+constexpr Vector2 kPortraitTile{kBgTileWidth, kBgTileHeight};
+constexpr Vector2 kLandscapeTile{kBgLandscapeTileWidth, kBgLandscapeTileHeight};
+
+// Stars scattered over one repeat; copies near the edges would be cut by the wrap, so keep a margin along the
+// scroll (z in portrait, x in landscape).
+Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax, float bright, float layer,
+              Vector2 tile = kPortraitTile) {
+    Art a{name, {}, layer, tile};
     Scatter rnd{seed};
-    const float hx = kBgTileWidth * 0.5f, hz = kBgTileHeight * 0.5f;
+    const float hx = tile.x * 0.5f, hz = tile.y * 0.5f;
+    const bool wide = tile.x > tile.y;
+    const float mx = wide ? 0.2f : 0.0f, mz = wide ? 0.0f : 0.2f;
     for (int i = 0; i < count; ++i) {
-        Vector2 p{rnd.range(-hx, hx), rnd.range(-hz + 0.2f, hz - 0.2f)};
+        Vector2 p{rnd.range(-hx + mx, hx - mx), rnd.range(-hz + mz, hz - mz)};
         float r = rnd.range(rMin, rMax);
         float hue = rnd.next();
         // Mostly white-blue, a few warm stars.
@@ -35,7 +42,7 @@ Art starLayer(const char* name, uint32_t seed, int count, float rMin, float rMax
 }
 
 Art nebulaLayer() {
-    Art a{kBgNebulaArt, {}, -2, {kBgTileWidth, kBgTileHeight}};
+    Art a{kBgNebulaArt, {}, -2, kPortraitTile};
     Scatter rnd{77};
     const Color tones[] = {{0.35f, 0.12f, 0.55f, 0.16f}, {0.10f, 0.28f, 0.55f, 0.18f}, {0.55f, 0.12f, 0.30f, 0.12f}};
     // Clouds of overlapping soft discs, kept clear of the wrap seam.
@@ -50,10 +57,29 @@ Art nebulaLayer() {
     }
     return a;
 }
+// Long drifts of dust lying along the belt, in the cold colours of the far side of the system.
+Art landscapeNebulaLayer() {
+    Art a{kBgLandscapeNebulaArt, {}, -2, kLandscapeTile};
+    Scatter rnd{91};
+    const Color tones[] = {{0.12f, 0.30f, 0.50f, 0.16f}, {0.40f, 0.18f, 0.45f, 0.14f}, {0.10f, 0.40f, 0.38f, 0.12f}};
+    for (int cloud = 0; cloud < 4; ++cloud) {
+        Vector2 centre{-7.0f + 4.7f * static_cast<float>(cloud), rnd.range(-3.0f, 3.0f)};
+        Color tone = tones[cloud % 3];
+        for (int puff = 0; puff < 7; ++puff) {
+            Vector2 p{centre.x + rnd.range(-2.0f, 2.0f), centre.y + rnd.range(-1.2f, 1.2f)};
+            float r = rnd.range(0.9f, 1.9f);
+            a.shapes.push_back(circle(p, r, tone, {tone.r, tone.g, tone.b, tone.a * 0.6f}, r * 0.8f));
+        }
+    }
+    return a;
+}
 } // namespace
 
 void registerBackgroundArt() {
     ArtLibrary::add(starLayer(kBgDeepStarsArt, 11, 140, 0.015f, 0.035f, 0.55f, -4));
     ArtLibrary::add(nebulaLayer());
     ArtLibrary::add(starLayer(kBgStarsArt, 23, 45, 0.03f, 0.07f, 1.0f, -1));
+    ArtLibrary::add(starLayer(kBgLandscapeDeepStarsArt, 31, 140, 0.015f, 0.035f, 0.55f, -4, kLandscapeTile));
+    ArtLibrary::add(landscapeNebulaLayer());
+    ArtLibrary::add(starLayer(kBgLandscapeStarsArt, 43, 45, 0.03f, 0.07f, 1.0f, -1, kLandscapeTile));
 }

@@ -10,4 +10,11 @@ inline constexpr const char* kBgNebulaArt = "BgNebula";
 inline constexpr float kBgTileWidth = 12.0f;
 inline constexpr float kBgTileHeight = 20.0f;
 
+// The landscape field's layers, wide along x (x -10..10, z -6..6), scrolled sideways.
+inline constexpr const char* kBgLandscapeDeepStarsArt = "BgLandscapeDeepStars";
+inline constexpr const char* kBgLandscapeStarsArt = "BgLandscapeStars";
+inline constexpr const char* kBgLandscapeNebulaArt = "BgLandscapeNebula";
+inline constexpr float kBgLandscapeTileWidth = 20.0f;
+inline constexpr float kBgLandscapeTileHeight = 12.0f;
+
 void registerBackgroundArt();

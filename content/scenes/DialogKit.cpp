@@ -146,9 +146,26 @@ Ref<GameObject> portrait(GameObject& box, const char* name, const Look& look, bo
     return &g;
 }
 
-void buildBanner(GameObject& canvas, DialogKit& kit) {
+// Where the banner and the boxes sit: under the HUD, across the top of the field.
+struct Layout {
+    float bannerTop;
+    float boxTop;
+    float boxWidth; // 0 stretches the box across the canvas, less a margin
+};
+constexpr Layout kPortraitLayout{-262, -250, 0};
+// The landscape field is low: the boxes keep to the middle of the top, clear of both snakes' corners.
+constexpr Layout kLandscapeLayout{-150, -140, 1380};
+
+void placeBox(GameObject& box, const Layout& at) {
+    if (at.boxWidth > 0)
+        place(box, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.boxTop}, {at.boxWidth, 310});
+    else
+        place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, at.boxTop}, {-56, 310});
+}
+
+void buildBanner(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& banner = canvas.createChild("DialogBanner");
-    place(banner, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -262}, {780, 124});
+    place(banner, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.bannerTop}, {780, 124});
     banner.addComponent<CanvasGroup>().alpha = 0;
     panel(banner, "Halo", {0.25f, 0.85f, 1.0f, 0.22f}, 70, {16, 16});
     panel(banner, "Edge", {0.35f, 0.90f, 1.0f, 0.9f}, 62);
@@ -171,10 +188,10 @@ void buildBanner(GameObject& canvas, DialogKit& kit) {
     kit.bannerText = &t;
 }
 
-void buildHeroBox(GameObject& canvas, DialogKit& kit) {
+void buildHeroBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& box = canvas.createChild("DialogHeroBox");
     // Under the HUD where the villain's box also shows (one call at a time): the ship and the finger stay clear below.
-    place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {-56, 310});
+    placeBox(box, at);
     box.addComponent<CanvasGroup>().alpha = 0;
     panel(box, "Halo", {0.25f, 0.70f, 1.0f, 0.18f}, 44, {14, 14});
     panel(box, "Back", {0.02f, 0.05f, 0.13f, 0.9f}, 38);
@@ -211,9 +228,9 @@ void buildHeroBox(GameObject& canvas, DialogKit& kit) {
                         {kPortraitRizoArt, "RIZO", sounds::kVoiceRizo, {0.85f, 0.65f, 1.0f, 1}}, false);
 }
 
-void buildVillainBox(GameObject& canvas, DialogKit& kit) {
+void buildVillainBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& box = canvas.createChild("DialogVillainBox");
-    place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {-56, 310});
+    placeBox(box, at);
     box.addComponent<CanvasGroup>().alpha = 0;
     panel(box, "Halo", {1.0f, 0.10f, 0.08f, 0.24f}, 20, {16, 16});
     panel(box, "Back", {0.10f, 0.01f, 0.02f, 0.93f}, 14);
@@ -240,13 +257,19 @@ void buildVillainBox(GameObject& canvas, DialogKit& kit) {
 }
 } // namespace
 
-DialogKit buildDialogKit(Scene& scene) {
+DialogKit buildDialogKit(Scene& scene, bool landscape) {
     GameObject& root = scene.create("DialogCanvas");
-    root.addComponent<Canvas>().sortingOrder = 5;
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = 5;
+    if (landscape) {
+        canvas.turned = true;
+        canvas.referenceResolution = {1920, 1080};
+    }
+    const Layout& at = landscape ? kLandscapeLayout : kPortraitLayout;
     DialogKit kit;
-    buildVillainBox(root, kit);
-    buildHeroBox(root, kit);
-    buildBanner(root, kit);
+    buildVillainBox(root, kit, at);
+    buildHeroBox(root, kit, at);
+    buildBanner(root, kit, at);
     return kit;
 }
 

@@ -21,7 +21,8 @@ struct DialogKit {
     Ref<GameObject> classicDog, dog, cat, hawk, rizo, ripper; // each with its voice
 };
 
-DialogKit buildDialogKit(Scene& scene);
+// `landscape`: laid out on a turned canvas for the landscape scenes, so it reads upright with the picture turned.
+DialogKit buildDialogKit(Scene& scene, bool landscape = false);
 
 // A dialog object named `name` wired to the kit: `who` says `line` (English by default, both languages held)
 // at stage time `time` (0: only when a caller shows it).

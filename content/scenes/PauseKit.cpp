@@ -116,9 +116,14 @@ GameObject& addDifficultyMark(GameObject& panel, const char* name, const char* l
 }
 
 // The button on the HUD, in the top corner under the lives: a plate with the two bars of the pause sign.
-void addPauseButton(Scene& scene, Ref<PauseMenuController> menu) {
+void addPauseButton(Scene& scene, Ref<PauseMenuController> menu, bool landscape) {
     GameObject& canvas = scene.create("PauseButtonCanvas");
-    canvas.addComponent<Canvas>().sortingOrder = 5;
+    auto& c = canvas.addComponent<Canvas>();
+    c.sortingOrder = 5;
+    if (landscape) {
+        c.turned = true;
+        c.referenceResolution = {1920, 1080};
+    }
     GameObject& g = canvas.createChild("PauseButton");
     place(g, {1, 1}, {1, 1}, {-40, -136}, {120, 120});
     box(g, {0.08f, 0.11f, 0.22f, 0.80f}, 28);
@@ -210,7 +215,7 @@ void buildPanel(GameObject& root, PauseMenuController& menu) {
 }
 } // namespace
 
-PauseMenuController& addPauseKit(Scene& scene, GameController& stage) {
+PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool landscape) {
     GameObject& core = scene.create("PauseMenu");
     auto& menu = core.addComponent<PauseMenuController>();
     menu.scriptGameController = &stage;
@@ -223,11 +228,17 @@ PauseMenuController& addPauseKit(Scene& scene, GameController& stage) {
     menu.scriptChangeScene = &change;
 
     GameObject& root = scene.create("PauseCanvas");
-    root.addComponent<Canvas>().sortingOrder = 30;
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = 30;
+    if (landscape) {
+        // The tall panel, scaled down to the low turned screen.
+        canvas.turned = true;
+        canvas.referenceResolution = {1080, 1600};
+    }
     root.addComponent<AudioSource>().clip = sounds::kPause;
     buildPanel(root, menu);
     menu.pauseCanvas = &root;
 
-    addPauseButton(scene, &menu);
+    addPauseButton(scene, &menu, landscape);
     return menu;
 }

@@ -18,4 +18,5 @@ void tintByDifficulty(GameObject& bar);
 // The hero's portrait on `portrait` follows the look chosen in the settings.
 void followHeroLook(GameObject& portrait);
 
-PauseMenuController& addPauseKit(Scene& scene, GameController& stage);
+// `landscape`: on turned canvases, so the button and the panel read upright with the picture turned.
+PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool landscape = false);

@@ -251,6 +251,34 @@ std::vector<SoundRecipe> buildSounds() {
         effect(sounds::kRumble, {low, hum}, true);
     }
 
+    {
+        // The snake: hisses are filtered noise, cries are saws sliding down with a wide vibrato.
+        SoundTone breath = tone(W::Noise, 900, 2600, 1.6f, 0.35f, 0, 0.5f, 0.8f);
+        SoundTone breathOut = tone(W::Noise, 2400, 700, 1.2f, 0.3f, 1.5f, 0.2f, 0.9f);
+        effect(sounds::kSnakeBreath, {breath, breathOut});
+        SoundTone cry = tone(W::Saw, 320, 140, 1.3f, 0.45f, 0.05f, 0.05f, 0.6f);
+        cry.vibratoDepth = 1.5f;
+        cry.vibratoRate = 11;
+        SoundTone cryHigh = tone(W::Square, 640, 260, 1.0f, 0.18f, 0.12f, 0.05f, 0.5f);
+        cryHigh.vibratoDepth = 1.0f;
+        cryHigh.vibratoRate = 13;
+        effect(sounds::kSnakeSurface, {tone(W::Noise, 3000, 200, 0.9f, 0.5f, 0, 0.002f, 0.7f), cry, cryHigh});
+        effect(sounds::kSnakeBite, {tone(W::Noise, 6000, 900, 0.12f, 0.55f, 0, 0.001f, 0.08f),
+                                    tone(W::Square, 220, 90, 0.16f, 0.35f, 0.02f, 0.002f, 0.1f),
+                                    tone(W::Noise, 5000, 800, 0.1f, 0.45f, 0.14f, 0.001f, 0.07f)});
+        effect(sounds::kSnakeSpit, {tone(W::Noise, 1800, 5200, 0.25f, 0.45f, 0, 0.01f, 0.15f),
+                                    tone(W::Sine, 500, 1400, 0.18f, 0.25f, 0.05f, 0.005f, 0.1f)});
+        SoundTone hurt = tone(W::Saw, 560, 300, 0.6f, 0.45f, 0, 0.01f, 0.35f);
+        hurt.vibratoDepth = 2.5f;
+        hurt.vibratoRate = 16;
+        effect(sounds::kSnakeHurt, {hurt, tone(W::Noise, 2500, 600, 0.4f, 0.3f, 0, 0.005f, 0.3f)});
+        SoundTone death = tone(W::Saw, 420, 55, 2.2f, 0.5f, 0, 0.02f, 1.4f);
+        death.vibratoDepth = 2.0f;
+        death.vibratoRate = 7;
+        effect(sounds::kSnakeDeath, {death, tone(W::Noise, 2000, 120, 2.0f, 0.45f, 0.2f, 0.05f, 1.5f),
+                                     tone(W::Sine, 80, 30, 1.8f, 0.5f, 0.3f, 0.01f, 1.2f)});
+    }
+
     // Heroic A minor for the first stage.
     v.push_back(music(sounds::kMusicStage1, 126,
                       {{45, true}, {41, false}, {48, false}, {43, false}, {45, true}, {41, false}, {43, false},

@@ -25,6 +25,13 @@ inline constexpr const char* kVoiceRipper = "voice_ripper";
 inline constexpr const char* kUiClick = "ui_click";
 inline constexpr const char* kPause = "pause";
 inline constexpr const char* kRumble = "rumble";
+// The space snake: its breath while it lurks, the cry as it surfaces, bite, spit, hurt and death.
+inline constexpr const char* kSnakeBreath = "snake_breath";
+inline constexpr const char* kSnakeSurface = "snake_surface";
+inline constexpr const char* kSnakeBite = "snake_bite";
+inline constexpr const char* kSnakeSpit = "snake_spit";
+inline constexpr const char* kSnakeHurt = "snake_hurt";
+inline constexpr const char* kSnakeDeath = "snake_death";
 inline constexpr const char* kMusicStage1 = "music_stage1";
 inline constexpr const char* kMusicStage2 = "music_stage2";
 inline constexpr const char* kMusicStage3 = "music_stage3";

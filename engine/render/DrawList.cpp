@@ -57,6 +57,7 @@ void DrawList::addText(std::string_view text, float x, float y, float w, float h
     t.color = color;
     t.align = align;
     t.bold = bold;
+    t.turned = false;
     DrawCommand c;
     c.kind = DrawKind::UiText;
     c.blend = DrawBlend::Alpha;
@@ -67,12 +68,25 @@ void DrawList::addText(std::string_view text, float x, float y, float w, float h
     ++textCount_;
 }
 
+void DrawList::turnSince(size_t firstVertex, size_t firstText, float canvasHeight) {
+    if (open_) end();
+    for (size_t i = firstVertex; i < vertices_.size(); ++i)
+        vertices_[i].position = unturnPoint(vertices_[i].position, canvasHeight);
+    for (size_t i = firstText; i < textCount_; ++i) texts_[i].turned = true;
+    turnedHeight_ = canvasHeight;
+}
+
 void DrawList::bounds(const DrawCommand& c, float& minX, float& minY, float& maxX, float& maxY) const {
     minX = minY = std::numeric_limits<float>::max();
     maxX = maxY = std::numeric_limits<float>::lowest();
     if (c.text >= 0) {
         const DrawText& t = text(c.text);
         minX = t.x, minY = t.y, maxX = t.x + t.w, maxY = t.y + t.h;
+        if (t.turned) {
+            Vector2 a = unturnPoint({t.x, t.y}, turnedHeight_), b = unturnPoint({t.x + t.w, t.y + t.h}, turnedHeight_);
+            minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+            minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+        }
         return;
     }
     for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {

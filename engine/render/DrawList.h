@@ -31,7 +31,13 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // The box lies in the turned picture (see DrawList::turnSince) and the text is drawn a quarter turn
+    // counter-clockwise on the canvas.
+    bool turned = false;
 };
+
+// A point of the turned picture (the canvas turned a quarter clockwise, origin top left) back on the canvas.
+inline Vector2 unturnPoint(Vector2 p, float canvasHeight) { return {p.y, canvasHeight - p.x}; }
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Shape;
@@ -73,6 +79,10 @@ public:
     const DrawText& text(int32_t i) const { return texts_[static_cast<size_t>(i)]; }
     size_t textCount() const { return textCount_; }
 
+    // Everything added from these counts on was drawn in the turned picture: its vertices go back onto the canvas
+    // and its texts are marked turned, so a landscape layout reads upright when the canvas is shown turned.
+    void turnSince(size_t firstVertex, size_t firstText, float canvasHeight);
+
     // Bounding box of a command's vertices (for tests and hit checks).
     void bounds(const DrawCommand& c, float& minX, float& minY, float& maxX, float& maxY) const;
 
@@ -83,4 +93,5 @@ private:
     std::vector<DrawText> texts_; // slots are reused; only the first textCount_ are this frame's
     size_t textCount_ = 0;
     bool open_ = false;
+    float turnedHeight_ = 0; // canvas height of the turned texts
 };

@@ -488,8 +488,12 @@ void SceneRenderer::drawUi(DrawList& out) {
     if (haveCamera_)
         for (Canvas* c : canvases_)
             if (c->worldSpace) drawWorldUiTree(out, c->gameObject(), 1.0f, c->worldUnitsPerPixel);
-    for (Canvas* c : canvases_)
-        if (!c->worldSpace) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
+    for (Canvas* c : canvases_) {
+        if (c->worldSpace) continue;
+        const size_t firstVertex = out.vertices().size(), firstText = out.textCount();
+        drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
+        if (c->turned) out.turnSince(firstVertex, firstText, static_cast<float>(Screen::height()));
+    }
 }
 
 void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, float unitsPerPixel) {
@@ -521,10 +525,13 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
     if (!g.activeSelf()) return;
     if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= Mathf::clamp01(cg->alpha);
     if (alpha <= 0.0f) return;
-    const float screenH = static_cast<float>(Screen::height());
-    float x = 0, y = 0, w = static_cast<float>(Screen::width()), h = screenH;
-    if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->screenRect(x, y, w, h);
-    float top = screenH - (y + h);
+    // A turned canvas is laid out on the turned screen; drawUi turns what it drew back onto the canvas.
+    const Canvas* canvas = g.getComponentInParent<Canvas>();
+    const Vector2 screen = canvas ? canvas->layoutScreen()
+                                  : Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    float x = 0, y = 0, w = screen.x, h = screen.y;
+    if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->layoutRect(x, y, w, h);
+    float top = screen.y - (y + h);
 
     if (const Image* img = g.getComponent<Image>(); img && img->enabled()) {
         Color c = img->color.withAlpha(img->color.a * alpha);

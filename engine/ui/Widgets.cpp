@@ -49,15 +49,22 @@ void Canvas::screenRect(float& x, float& y, float& w, float& h) {
     h = static_cast<float>(Screen::height());
 }
 
-float Canvas::scaleFactor() const {
+Vector2 Canvas::layoutScreen() const {
     float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    return turned ? Vector2{sh, sw} : Vector2{sw, sh};
+}
+
+float Canvas::scaleFactor() const {
+    const Vector2 screen = layoutScreen();
+    float sw = screen.x, sh = screen.y;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || sw <= 0 || sh <= 0) return 1.0f;
     return std::min(sw / referenceResolution.x, sh / referenceResolution.y);
 }
 
 Vector2 Canvas::size() const {
     float s = scaleFactor();
-    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+    const Vector2 screen = layoutScreen();
+    return {screen.x / s, screen.y / s};
 }
 
 // ---------------------------------------------------------------- rect transform
@@ -66,11 +73,23 @@ void RectTransform::canvasRect(float& x, float& y, float& w, float& h) const {
     rectOf(gameObject(), gameObject().getComponentInParent<Canvas>(), x, y, w, h);
 }
 
-void RectTransform::screenRect(float& x, float& y, float& w, float& h) const {
+void RectTransform::layoutRect(float& x, float& y, float& w, float& h) const {
     canvasRect(x, y, w, h);
     const Canvas* c = gameObject().getComponentInParent<Canvas>();
     float s = c ? c->scaleFactor() : 1.0f;
     x *= s, y *= s, w *= s, h *= s;
+}
+
+void RectTransform::screenRect(float& x, float& y, float& w, float& h) const {
+    layoutRect(x, y, w, h);
+    const Canvas* c = gameObject().getComponentInParent<Canvas>();
+    if (!c || !c->turned) return;
+    // The turned screen's right is the screen's up, and its up the screen's left.
+    const float tx = x, ty = y, tw = w, th = h;
+    x = static_cast<float>(Screen::width()) - ty - th;
+    y = tx;
+    w = th;
+    h = tw;
 }
 
 // ---------------------------------------------------------------- button

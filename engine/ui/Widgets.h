@@ -18,8 +18,13 @@ public:
     // in its local x-y plane, sized by its rect at this many world units per reference pixel.
     bool worldSpace = false;
     float worldUnitsPerPixel = 0.01f;
+    // A turned canvas is laid out on the screen turned a quarter (width and height swapped) and drawn a quarter turn
+    // counter-clockwise, so it reads upright when the picture is turned for a landscape scene.
+    bool turned = false;
     // Pixel rectangle of the whole canvas on the screen (origin bottom left).
     static void screenRect(float& x, float& y, float& w, float& h);
+    // Size in pixels of the screen the canvas is laid out on: the screen, or the turned screen.
+    Vector2 layoutScreen() const;
     // Screen pixels per reference pixel.
     float scaleFactor() const;
     // Size of the canvas in reference pixels.
@@ -37,7 +42,9 @@ public:
 
     // Rectangle in canvas reference pixels, origin bottom left, through the parent chain.
     void canvasRect(float& x, float& y, float& w, float& h) const;
-    // The same rectangle in screen pixels.
+    // The same rectangle in pixels of the screen its canvas is laid out on (the turned screen for a turned canvas).
+    void layoutRect(float& x, float& y, float& w, float& h) const;
+    // The rectangle in screen pixels, where input lands: a turned canvas's rectangle turned back.
     void screenRect(float& x, float& y, float& w, float& h) const;
 };
 

@@ -146,10 +146,15 @@ void SdlPainter::drawText(const DrawText& t, bool quarterTurn) {
     float x = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Right ? t.x + t.w - w : t.x + (t.w - w) * 0.5f;
     float y = t.y + (t.h - h) * 0.5f;
     SDL_Color c = toSdl(t.color);
-    SDL_Vertex v[4] = {{place({x, y}, quarterTurn), c, {0, 0}},
-                       {place({x + w, y}, quarterTurn), c, {1, 0}},
-                       {place({x + w, y + h}, quarterTurn), c, {1, 1}},
-                       {place({x, y + h}, quarterTurn), c, {0, 1}}};
+    // A turned text's corners lie in the turned picture and go back onto the canvas first.
+    auto corner = [&](float cx, float cy) {
+        Vector2 p{cx, cy};
+        return place(t.turned ? unturnPoint(p, canvasHeight_) : p, quarterTurn);
+    };
+    SDL_Vertex v[4] = {{corner(x, y), c, {0, 0}},
+                       {corner(x + w, y), c, {1, 0}},
+                       {corner(x + w, y + h), c, {1, 1}},
+                       {corner(x, y + h), c, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, e->texture, v, 4, idx, 6);
 }
@@ -197,9 +202,9 @@ bool encodePng(SDL_Surface* surface, std::string& png) {
 }
 } // namespace
 
-bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error) {
+bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error, bool quarterTurn) {
     const std::string failed = "cannot write the screenshot " + path + ": ";
-    const int w = Screen::width(), h = Screen::height();
+    const int w = quarterTurn ? Screen::height() : Screen::width(), h = quarterTurn ? Screen::width() : Screen::height();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return error = failed + "no surface to draw on (" + SDL_GetError() + ")", false;
     SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
@@ -210,7 +215,7 @@ bool saveScreenshotPng(const DrawList& list, const std::string& path, std::strin
     }
     {
         SdlPainter painter(sw);
-        painter.draw(list, false);
+        painter.draw(list, quarterTurn);
         SDL_RenderPresent(sw);
     }
     SDL_DestroyRenderer(sw);

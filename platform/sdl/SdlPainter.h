@@ -52,8 +52,9 @@ private:
     float canvasHeight_ = 1920;
 };
 
-// Renders the list on a software surface of the canvas size and writes it as PNG, whole or not at all; false with
+// Renders the list on a software surface of the canvas size (turned a quarter, as the desktop window shows landscape
+// scenes, when `quarterTurn`) and writes it as PNG, whole or not at all; false with
 // "cannot write the screenshot PATH: reason" when it cannot.
-bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error);
+bool saveScreenshotPng(const DrawList& list, const std::string& path, std::string& error, bool quarterTurn = false);
 
 #endif

@@ -245,7 +245,7 @@ void SdlPlatform::present() {
 
 bool SdlPlatform::screenshot(const std::string& path, std::string& error) {
     scene_.build(list_);
-    return saveScreenshotPng(list_, path, error);
+    return saveScreenshotPng(list_, path, error, landscape_);
 }
 
 float SdlPlatform::frameSeconds() {

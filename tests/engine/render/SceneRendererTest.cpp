@@ -208,6 +208,48 @@ TEST_F(SceneRendererTest, SliderFillFollowsItsValueAndCanvasGroupFadesText) {
     EXPECT_EQ(find(DrawKind::UiText, "Label"), nullptr);
 }
 
+TEST_F(SceneRendererTest, TurnedCanvasIsLaidOutLandscapeAndDrawnAQuarterTurnBack) {
+    Ref<Slider> bar;
+    loadScene([&](Scene& s) {
+        GameObject& canvas = s.create("Canvas");
+        Canvas& c = canvas.addComponent<Canvas>();
+        c.referenceResolution = {1920, 1080};
+        c.turned = true;
+        GameObject& g = canvas.createChild("SnakeBar");
+        auto& rt = g.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 1};
+        rt.pivot = {0, 1};
+        rt.anchoredPosition = {40, -100};
+        rt.sizeDelta = {400, 20};
+        Slider& sl = g.addComponent<Slider>();
+        sl.maxValue = 4;
+        sl.setValue(1);
+        bar = &sl;
+        GameObject& label = canvas.createChild("Label");
+        label.addComponent<RectTransform>().sizeDelta = {300, 80};
+        label.addComponent<Text>().text = "upright";
+    });
+    render();
+    // Top left of the turned picture is the canvas's bottom left; the bar runs up the canvas, as it runs right
+    // once the picture is turned.
+    Box bg = box(*find(DrawKind::UiSliderBackground, "SnakeBar"));
+    EXPECT_NEAR(bg.minX, 100, 1e-3);
+    EXPECT_NEAR(bg.maxX, 120, 1e-3);
+    EXPECT_NEAR(bg.minY, 1920 - 440, 1e-3);
+    EXPECT_NEAR(bg.maxY, 1920 - 40, 1e-3);
+    Box fill = box(*find(DrawKind::UiSliderFill, "SnakeBar"));
+    EXPECT_NEAR(fill.minY, 1920 - 140, 1e-3);
+    EXPECT_NEAR(fill.maxY, 1920 - 40, 1e-3);
+    const DrawCommand* text = find(DrawKind::UiText, "Label");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(list.text(text->text).turned);
+    Box label = box(*text);
+    EXPECT_NEAR(label.minX, 500, 1e-3);
+    EXPECT_NEAR(label.w(), 80, 1e-3);
+    EXPECT_NEAR(label.minY, 1920 - 1110, 1e-3);
+    EXPECT_NEAR(label.h(), 300, 1e-3);
+}
+
 TEST_F(SceneRendererTest, GuiQuadsComeLastWithTheLowestDepthOnTop) {
     loadScene([](Scene& s) { camera(s); square(s, "Ship", {0, 5, 0}); });
     frame();

@@ -183,3 +183,26 @@ TEST_F(ButtonTapTest, HoldingOrReleasingDoesNotClickAndClickNeedsInteractable) {
     over->click();
     EXPECT_EQ(clicks.log.size(), 1u);
 }
+
+TEST_F(ButtonTapTest, TurnedCanvasTakesTapsWhereItsButtonIsShown) {
+    Clicks turnedClicks;
+    makeCanvas([&](GameObject& c) {
+        RectTransform& r = rect(c, "Pause", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100});
+        Button& b = r.gameObject().addComponent<Button>();
+        b.onClick.push_back([&] { turnedClicks.log.push_back("Pause"); });
+    });
+    canvas->referenceResolution = {1920, 1080};
+    canvas->turned = true;
+    EXPECT_FLOAT_EQ(canvas->size().x, 1920);
+    EXPECT_FLOAT_EQ(canvas->size().y, 1080);
+    // The turned picture's top right corner is the screen's top left.
+    float x, y, w, h;
+    canvasObj->transform().children()[0]->getComponent<RectTransform>()->screenRect(x, y, w, h);
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FLOAT_EQ(y, 1720);
+    EXPECT_FLOAT_EQ(w, 100);
+    EXPECT_FLOAT_EQ(h, 200);
+    tap({1000, 1880}); // where an upright layout would have put it
+    tap({50, 1820});
+    EXPECT_EQ(turnedClicks.log, (std::vector<std::string>{"Pause"}));
+}
