@@ -9,6 +9,7 @@
 #include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/art/RipperArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -27,6 +28,7 @@ void registerContent() {
     registerHazardArt();
     registerPickupArt();
     registerBackgroundArt();
+    registerRipperArt();
     registerFrontEndArt();
     registerSplashScene();
     registerLoadingScene();
