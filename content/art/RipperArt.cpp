@@ -145,6 +145,20 @@ void beamGlow() {
     s.push_back(circle({0, 0}, 0.5f, {1.0f, 0.7f, 0.6f, 0.85f}, {1.0f, 0.3f, 0.2f, 0.6f}, 0.3f));
     s.push_back(circle({0, 0}, 0.22f, {1.0f, 1.0f, 1.0f, 1}));
     add(std::move(a));
+
+    // Four long spikes and four short ones, white at the heart.
+    Art f{kRipperBeamFlareArt, {}, 5.5f};
+    for (float sx : {-1.0f, 1.0f}) {
+        f.shapes.push_back(flatPolygon({{0, 0.12f}, {2.1f * sx, 0}, {0, -0.12f}}, {1.0f, 0.8f, 0.75f, 0.85f},
+                                       {1.0f, 0.2f, 0.1f, 0.4f}, 0.12f));
+        f.shapes.push_back(flatPolygon({{0.12f, 0}, {0, 1.5f * sx}, {-0.12f, 0}}, {1.0f, 0.8f, 0.75f, 0.85f},
+                                       {1.0f, 0.2f, 0.1f, 0.4f}, 0.12f));
+        for (float sz : {-1.0f, 1.0f})
+            f.shapes.push_back(flatPolygon({{0.08f * sx, -0.08f * sz}, {0.7f * sx, 0.7f * sz}, {-0.08f * sx, 0.08f * sz}},
+                                           {1.0f, 0.6f, 0.55f, 0.6f}));
+    }
+    f.shapes.push_back(circle({0, 0}, 0.3f, {1, 1, 1, 1}, {1.0f, 0.5f, 0.4f, 0.7f}, 0.35f));
+    add(std::move(f));
 }
 
 Art orb(const char* name, float r, Color core, Color glow) {

@@ -11,6 +11,7 @@ inline constexpr const char* kRipperTurretArt = "RipperTurret";       // barrels
 inline constexpr const char* kRipperFinalTurretArt = "RipperFinalTurret";
 inline constexpr const char* kRipperReticleArt = "RipperReticle";
 inline constexpr const char* kRipperBeamGlowArt = "RipperBeamGlow";   // swells at the cannon's mouth
+inline constexpr const char* kRipperBeamFlareArt = "RipperBeamFlare"; // the star of light over the glow
 inline constexpr const char* kRipperShotAimedArt = "RipperShotAimed";
 inline constexpr const char* kRipperShotCometArt = "RipperShotComet";
 inline constexpr const char* kRipperShotStraightArt = "RipperShotStraight";
