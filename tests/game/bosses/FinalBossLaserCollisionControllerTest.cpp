@@ -69,3 +69,28 @@ TEST_F(BossShotTest, AnAimedShotFliesAtTenUnitsASecondTowardWhereTheShipWas) {
     EXPECT_NEAR(d.normalized().z, -0.8f, 1e-4f);
     EXPECT_NEAR(d.y, 0, 1e-4f);
 }
+
+namespace {
+// The shot's mover and hit sit on a child of the pooled root that carries the lifetime.
+const Template kNestedShot{"RipperTestNestedShot", [](GameObject& r) {
+                               r.addComponent<FPPoolID>();
+                               auto& t = r.addComponent<DestroyByTime>();
+                               t.originalLifeTime = t.lifetime = 5;
+                               GameObject& body = r.createChild("Body");
+                               body.addComponent<FinalBossSpecialShootMovement>();
+                               body.addComponent<FinalBossLaserCollisionController>().muzzleFire = &ripper_test::kHitFx;
+                           }};
+} // namespace
+
+TEST_F(BossShotTest, ALifetimeOnTheRootHandsOutAShotWhosePartsSitOnAChild) {
+    GameObject* s = fire(kNestedShot, {0, 5, 5});
+    frame();
+    Pool::get(kNestedShot)->giveBack(*s);
+    const int flashes = static_cast<int>(Pool::get(ripper_test::kHitFx)->size() - Pool::get(ripper_test::kHitFx)->freeCount());
+    ship->transform().setPosition({0, 5, -5});
+    s = fire(kNestedShot, {2, 5, 5});
+    auto* body = s->getComponentInChildren<FinalBossSpecialShootMovement>();
+    EXPECT_EQ(body->UltimaPosicionEnemigo, (Vector3{0, 5, -5}));
+    EXPECT_EQ(body->transform().position(), (Vector3{2, 5, 5}));
+    EXPECT_EQ(Pool::get(ripper_test::kHitFx)->size() - Pool::get(ripper_test::kHitFx)->freeCount(), flashes + 1);
+}
