@@ -144,7 +144,8 @@ void LaserScript::golpeaJugador(const RaycastHit& hit) {
     GameObject& otro = hit.collider->gameObject();
     if (!otro.compareTag("Player")) return;
     PlayerLifeController* vida = otro.getComponent<PlayerLifeController>();
-    if (!vida || vida->tempInvencible > 0) return;
+    // An invincible ship is neither hurt nor pushed, also in the frame its time runs out.
+    if (!vida || vida->tempInvencible > 0 || vida->invencible) return;
     vida->GetDamage(danyoLaser);
     auto* empuje = otro.getComponent<PlayerKnockbackCollisionController>();
     Collider* propio = getComponent<Collider>();

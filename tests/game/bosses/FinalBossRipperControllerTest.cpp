@@ -182,3 +182,32 @@ TEST_F(RipperTest, ItsEndRewardsOnceAndClearsTheFieldInEachRemoval) {
         EXPECT_FALSE(GameController::FinalBossDeployed);
     }
 }
+
+TEST_F(RipperTest, AShipWithoutTurretsBeginsAtThePhaseChangeAndShowsItsBar) {
+    build({.turrets = 0});
+    EXPECT_FLOAT_EQ(bar->maxValue, 0);
+    frame();
+    EXPECT_FLOAT_EQ(boss.ctrl->VidaRipperFase1, -10);
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->FaseActualRipperFinalBoss == 2; }, 4));
+    EXPECT_FLOAT_EQ(bar->maxValue, 50);
+    EXPECT_TRUE(shooting->shootingIsActive);
+    EXPECT_TRUE(barAnim->getBool("activateBossBar"));
+    runSeconds(1);
+    EXPECT_NEAR(bar->value(), 50, 0.5f);
+}
+
+TEST_F(RipperTest, ThePhaseChangeGlidesTheShipToTheMiddleFromWhereverItSwayed) {
+    build({});
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->fuegoactivado; }, 5));
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->transform().position().x > 1.5f; }, 6));
+    const float z = boss.ctrl->transform().position().z;
+    breakTurrets();
+    runSeconds(2);
+    EXPECT_NEAR(boss.ctrl->transform().position().x, boss.mover->posicionFinalX, 0.05f);
+    EXPECT_FLOAT_EQ(boss.ctrl->transform().position().z, z);
+    EXPECT_NEAR(boss.mover->originalPosition.x, boss.mover->posicionFinalX, 0.05f);
+    // Phase 2 sways about the middle.
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->FaseActualRipperFinalBoss == 2; }, 3));
+    runSeconds(1);
+    EXPECT_GT(std::fabs(boss.ctrl->transform().position().x - boss.mover->posicionFinalX), 0.3f);
+}
