@@ -9,6 +9,7 @@
 #include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/art/RipperArt.h"
 #include "content/art/ShotArt.h"
 #include "content/art/SnakeArt.h"
 #include "content/scenes/LanguageSelectScene.h"
@@ -17,6 +18,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/scenes/Stage3Scene.h"
 
 void registerContent() {
     registerPlayerArt();
@@ -29,11 +31,13 @@ void registerContent() {
     registerPickupArt();
     registerBackgroundArt();
     registerSnakeArt();
+    registerRipperArt();
     registerFrontEndArt();
     registerSplashScene();
     registerLoadingScene();
     registerGameOverScene();
     registerStage1Scene();
+    registerStage3Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
 }

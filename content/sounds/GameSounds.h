@@ -35,6 +35,9 @@ inline constexpr const char* kSnakeDeath = "snake_death";
 inline constexpr const char* kMusicStage1 = "music_stage1";
 inline constexpr const char* kMusicStage2 = "music_stage2";
 inline constexpr const char* kMusicStage3 = "music_stage3";
+inline constexpr const char* kMusicFinalBattle = "music_final_battle"; // the final fight's second phase
+inline constexpr const char* kBeamCharge = "beam_charge";              // the boss's cannon charging
+inline constexpr const char* kBeamLoop = "beam_loop";                  // the great beam while it burns
 } // namespace sounds
 
 // Every clip of the game, built once.
