@@ -2,6 +2,7 @@
 
 #include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
+#include "content/art/CinematicArt.h"
 #include "content/art/EnemyArt.h"
 #include "content/art/FrontEndArt.h"
 #include "content/art/HazardArt.h"
@@ -28,6 +29,7 @@ void registerContent() {
     registerPickupArt();
     registerBackgroundArt();
     registerFrontEndArt();
+    registerCinematicArt();
     registerSplashScene();
     registerLoadingScene();
     registerGameOverScene();

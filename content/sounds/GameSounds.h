@@ -28,6 +28,10 @@ inline constexpr const char* kRumble = "rumble";
 inline constexpr const char* kMusicStage1 = "music_stage1";
 inline constexpr const char* kMusicStage2 = "music_stage2";
 inline constexpr const char* kMusicStage3 = "music_stage3";
+inline constexpr const char* kShipFlyOff = "ship_fly_off";     // a cinematic ship's engines as it is sent off
+inline constexpr const char* kMusicOpening = "music_opening";  // the squad's theme: the opening and the regroup
+inline constexpr const char* kMusicOuterBelt = "music_outer_belt"; // the quiet before the snake
+inline constexpr const char* kMusicGameOver = "music_game_over";
 } // namespace sounds
 
 // Every clip of the game, built once.
