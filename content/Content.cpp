@@ -13,6 +13,7 @@
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/OpeningScene.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
@@ -36,4 +37,5 @@ void registerContent() {
     registerStage1Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
+    registerOpeningScene();
 }
