@@ -14,6 +14,8 @@
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/OpeningScene.h"
+#include "content/scenes/EndingScene.h"
+#include "content/scenes/RewardScene.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
@@ -38,4 +40,6 @@ void registerContent() {
     registerLanguageSelectScene();
     registerMainMenuScene();
     registerOpeningScene();
+    registerEndingScene();
+    registerRewardScene();
 }

@@ -303,6 +303,20 @@ std::vector<SoundRecipe> buildSounds() {
                       "E5:2 D5:1 C5:1 B4:3 r:1 C5:2 B4:1 A4:1 G#4:3 r:1 "
                       "A4:1 B4:1 C5:1 D5:1 E5:2 C5:2 B4:2 A4:1 G#4:1 A4:4",
                       false));
+    // The squad's theme again, broader, in G major: the mission is over.
+    v.push_back(music(sounds::kMusicEnding, 92,
+                      {{43, false}, {40, true}, {36, false}, {38, false}, {43, false}, {47, true}, {36, false},
+                       {38, false}},
+                      "D5:1 G5:1 B5:1 D6:1 C6:1.5 B5:0.5 A5:2 B5:1 C6:1 D6:1 E6:1 D6:3 r:1 "
+                      "E6:1 D6:1 C6:1 B5:1 A5:1.5 B5:0.5 C6:2 B5:1 A5:1 G5:1 F#5:1 G5:4",
+                      false));
+    // A bouncy F major jingle for the prize room.
+    v.push_back(music(sounds::kMusicReward, 120,
+                      {{41, false}, {38, true}, {46, false}, {48, false}, {41, false}, {38, true}, {46, false},
+                       {48, false}},
+                      "C5:0.5 F5:0.5 A5:0.5 C6:1.5 A5:0.5 C6:1 r:1 Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 G5:2 r:1 "
+                      "A5:0.5 Bb5:0.5 C6:1 D6:1 C6:0.5 A5:0.5 F5:1 G5:1 E5:1 F5:3 r:1",
+                      false));
     return v;
 }
 } // namespace

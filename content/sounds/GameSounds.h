@@ -32,6 +32,8 @@ inline constexpr const char* kShipFlyOff = "ship_fly_off";     // a cinematic sh
 inline constexpr const char* kMusicOpening = "music_opening";  // the squad's theme: the opening and the regroup
 inline constexpr const char* kMusicOuterBelt = "music_outer_belt"; // the quiet before the snake
 inline constexpr const char* kMusicGameOver = "music_game_over";
+inline constexpr const char* kMusicEnding = "music_ending"; // the squad home again, under the results
+inline constexpr const char* kMusicReward = "music_reward"; // a light fanfare in the prize room
 } // namespace sounds
 
 // Every clip of the game, built once.
