@@ -2,6 +2,7 @@
 
 #include "content/art/AllyArt.h"
 #include "content/art/BackgroundArt.h"
+#include "content/art/CinematicArt.h"
 #include "content/art/EnemyArt.h"
 #include "content/art/FrontEndArt.h"
 #include "content/art/HazardArt.h"
@@ -14,6 +15,9 @@
 #include "content/art/SnakeArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/OpeningScene.h"
+#include "content/scenes/EndingScene.h"
+#include "content/scenes/RewardScene.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
@@ -33,6 +37,7 @@ void registerContent() {
     registerSnakeArt();
     registerRipperArt();
     registerFrontEndArt();
+    registerCinematicArt();
     registerSplashScene();
     registerLoadingScene();
     registerGameOverScene();
@@ -40,4 +45,7 @@ void registerContent() {
     registerStage3Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
+    registerOpeningScene();
+    registerEndingScene();
+    registerRewardScene();
 }

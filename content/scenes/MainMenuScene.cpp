@@ -11,7 +11,7 @@
 #include "content/art/PortraitArt.h"
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
-#include "content/scenes/Stage1Scene.h"
+#include "content/scenes/OpeningScene.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/MainMenuTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -514,7 +514,7 @@ void buildMainMenu(Scene& scene) {
     Animator& startPanel = panel(difficultyCanvas, "StartMissionPanel");
     button(startPanel.gameObject(), "ButtonStartMission", "start", {0, -480}, {780, 180},
            {0.95f, 0.55f, 0.12f, 1}, [ch] {
-               if (auto* c = ch.get()) c->StartMissionFunction(missionStart());
+               if (auto* c = ch.get()) c->StartMissionFunction(std::string(kOpeningSceneName));
            }, 70);
 
     // ---- settings, at the console
@@ -629,11 +629,6 @@ void buildMainMenu(Scene& scene) {
     control.scriptNewGameController = &newGame;
 }
 } // namespace
-
-std::string missionStart() {
-    if (SceneManager::exists(kMainMenuMissionStart)) return kMainMenuMissionStart;
-    return std::string(kStage1SceneName);
-}
 
 void registerMainMenuScene() {
     registerMainMenuArt();

@@ -7,9 +7,4 @@
 
 inline constexpr std::string_view kMainMenuSceneName = "QelMainMenu";
 
-// The scene that "Start Mission" asks for.
-inline constexpr const char* kMainMenuMissionStart = "QelPIntroScene1-FP";
-// Where a new mission begins: its opening cutscene, or the first stage in a build that has no opening yet.
-std::string missionStart();
-
 void registerMainMenuScene();

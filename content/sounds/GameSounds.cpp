@@ -267,6 +267,13 @@ std::vector<SoundRecipe> buildSounds() {
         hum.vibratoRate = 3;
         effect(sounds::kRumble, {low, hum}, true);
     }
+    {
+        // A rising jet roar under a whoosh of air.
+        SoundTone jet = tone(W::Saw, 90, 260, 1.1f, 0.18f, 0, 0.05f, 0.6f);
+        jet.vibratoDepth = 0.3f;
+        jet.vibratoRate = 11;
+        effect(sounds::kShipFlyOff, {tone(W::Noise, 600, 5200, 1.2f, 0.32f, 0, 0.15f, 0.7f), jet});
+    }
 
     {
         // The snake: hisses are filtered noise, cries are saws sliding down with a wide vibrato.
@@ -329,6 +336,41 @@ std::vector<SoundRecipe> buildSounds() {
                       "C6:0.5 Eb6:0.5 G6:1 F6:1 Eb6:1 Ab5:1 C6:1 Eb6:1 D6:1 "
                       "C6:1 Bb5:1 Ab5:0.5 G5:0.5 F5:1 G5:1 B5:1 D6:2",
                       true));
+    // Bright C major for the squad setting out, and again as it regroups.
+    v.push_back(music(sounds::kMusicOpening, 100,
+                      {{48, false}, {45, true}, {41, false}, {43, false}, {48, false}, {45, true}, {41, false},
+                       {43, false}},
+                      "G4:1 C5:1 E5:1 G5:1 F5:1.5 E5:0.5 D5:2 E5:1 F5:1 G5:1 A5:1 G5:3 r:1 "
+                      "A5:1 G5:1 F5:1 E5:1 D5:1.5 E5:0.5 F5:2 E5:1 D5:1 C5:1 B4:1 C5:4",
+                      false));
+    // Slow, hollow A minor while the belt is too quiet.
+    v.push_back(music(sounds::kMusicOuterBelt, 88,
+                      {{45, true}, {45, true}, {41, false}, {40, false}, {45, true}, {38, true}, {41, false},
+                       {40, false}},
+                      "A4:2 r:1 C5:1 B4:2 E4:2 A4:1 B4:1 C5:1 D5:1 E5:3 r:1 "
+                      "F5:2 E5:1 D5:1 C5:2 B4:2 A4:1 G#4:1 A4:1 B4:1 E4:4",
+                      false));
+    // A farewell in A minor.
+    v.push_back(music(sounds::kMusicGameOver, 72,
+                      {{45, true}, {40, false}, {41, false}, {40, false}, {45, true}, {38, true}, {40, false},
+                       {45, true}},
+                      "E5:2 D5:1 C5:1 B4:3 r:1 C5:2 B4:1 A4:1 G#4:3 r:1 "
+                      "A4:1 B4:1 C5:1 D5:1 E5:2 C5:2 B4:2 A4:1 G#4:1 A4:4",
+                      false));
+    // The squad's theme again, broader, in G major: the mission is over.
+    v.push_back(music(sounds::kMusicEnding, 92,
+                      {{43, false}, {40, true}, {36, false}, {38, false}, {43, false}, {47, true}, {36, false},
+                       {38, false}},
+                      "D5:1 G5:1 B5:1 D6:1 C6:1.5 B5:0.5 A5:2 B5:1 C6:1 D6:1 E6:1 D6:3 r:1 "
+                      "E6:1 D6:1 C6:1 B5:1 A5:1.5 B5:0.5 C6:2 B5:1 A5:1 G5:1 F#5:1 G5:4",
+                      false));
+    // A bouncy F major jingle for the prize room.
+    v.push_back(music(sounds::kMusicReward, 120,
+                      {{41, false}, {38, true}, {46, false}, {48, false}, {41, false}, {38, true}, {46, false},
+                       {48, false}},
+                      "C5:0.5 F5:0.5 A5:0.5 C6:1.5 A5:0.5 C6:1 r:1 Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 G5:2 r:1 "
+                      "A5:0.5 Bb5:0.5 C6:1 D6:1 C6:0.5 A5:0.5 F5:1 G5:1 E5:1 F5:3 r:1",
+                      false));
     return v;
 }
 } // namespace

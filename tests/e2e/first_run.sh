@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player's first run through the real binary, from an empty data directory and the game's own start scene: the
 # splash, the language screen (Spanish), the main menu's door, story mode, new game, "Prologue", "Normal", start
-# mission, the loading screen and stage 1. Every tap lands on a button found by its text and rect in the state
+# mission, the loading screen and the opening cutscene with its mission banner. Every tap lands on a button found by its text and rect in the state
 # dump's `ui` list; each step runs the game again from the start with the taps found so far. A second run with the
 # same data directory goes from the splash straight to the main menu, in Spanish, which offers the saved game;
 # after a checkpoint and a death in stage 1, continue resumes the stage there with the saved lives and score; and
@@ -86,11 +86,12 @@ if taps:
     for d in dumps:
         if not scenes or scenes[-1] != d["scene"]:
             scenes.append(d["scene"])
-    check(scenes == ["QelSplash", "QelLanguageSelect", "QelMainMenu", "QelLoadingScreen", "QelPScene1-FP"],
+    check(scenes == ["QelSplash", "QelLanguageSelect", "QelMainMenu", "QelLoadingScreen", "QelPIntroScene1-FP"],
           f"scene order: {scenes}")
+    check(any(e["text"] == "PRÓLOGO" for e in dumps[-1]["ui"]), "the mission banner speaks Spanish")
     end = dumps[-1]["shared"]
     check(end["QelNewGameMenuController.dificultadActual"] == "Normal", "difficulty Normal")
-    check(end["HUDTextLanguageController.idiomaDelJuego"] == "ES", "the stage plays in Spanish")
+    check(end["HUDTextLanguageController.idiomaDelJuego"] == "ES", "the mission plays in Spanish")
     check("[error]" not in log, f"no error logged: {log[-400:]}")
     save = json.loads(subprocess.run([qel, "save", "show", "--data-dir", data], capture_output=True, text=True,
                                      check=True).stdout)

@@ -109,11 +109,12 @@ if taps:
     check(s["QelNewGameMenuController.missionActual"] == "Prologue", "newgame: mission Prologue")
     check(s["MasterDialogController.escenaActual"] == "QelPScene1-FP", "newgame: the mission starts at stage 1")
     check(s["GameController.vidasActualesJugador"] == 3, "newgame: 3 lives")
-    # The opening cutscene is not in this build: the mission begins at stage 1, through the loading screen.
-    check(s["LoadingScreenManager.nombreFaseDestino"] in ("QelPIntroScene1-FP", "QelPScene1-FP"),
+    # The mission begins with its opening cutscene, through the loading screen.
+    check(s["LoadingScreenManager.nombreFaseDestino"] == "QelPIntroScene1-FP",
           "newgame: the change asks for %s" % s["LoadingScreenManager.nombreFaseDestino"])
     scenes = [d["scene"] for d in dumps]
-    check("QelPScene1-FP" in scenes or "'QelPIntroScene1-FP'" in log, "newgame: no stage was reached: %s" % scenes[-3:])
+    check(scenes[-1] == "QelPIntroScene1-FP",
+          "newgame: the opening was not reached: %s" % scenes[-3:])
 
 if failures:
     print("taps:", taps)

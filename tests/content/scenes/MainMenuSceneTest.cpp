@@ -3,6 +3,7 @@
 #include "content/scenes/MainMenuScene.h"
 
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/OpeningScene.h"
 #include "engine/presentation/Animator.h"
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/GameController.h"
@@ -162,7 +163,7 @@ TEST_F(MainMenuSceneTest, NewGameOnNormalStartsTheMissionAndAsksForTheOpening) {
     EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene1-FP");
     EXPECT_TRUE(Runtime::get().findObjectOfType<FadeScene>()->finDelJuego);
     runSeconds(1.5f);
-    EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, missionStart());
+    EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, kOpeningSceneName);
 }
 
 TEST_F(MainMenuSceneTest, BackingOutOfTheDifficultyWithdrawsTheStartButton) {

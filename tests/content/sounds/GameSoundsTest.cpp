@@ -32,8 +32,8 @@ TEST(GameSoundsTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
 
 TEST(GameSoundsTest, MusicVoicesFillWholeBarsOfTheLoop) {
     // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
-    for (const char* name :
-         {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle}) {
+    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle,
+                             sounds::kMusicOpening, sounds::kMusicOuterBelt, sounds::kMusicGameOver}) {
         const SoundRecipe* recipe = nullptr;
         for (const SoundRecipe& s : gameSounds())
             if (s.name == name) recipe = &s;

@@ -1,0 +1,141 @@
+#include "content/templates/CinematicTemplates.h"
+
+#include "content/PhysicsLayers.h"
+#include "content/art/AllyArt.h"
+#include "content/art/CinematicArt.h"
+#include "content/art/PlayerArt.h"
+#include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/presentation/AnimatorBuilder.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/Renderer.h"
+#include "game/core/FPPoolID.h"
+#include "game/story/CinematicGameOverAllyMovement.h"
+#include "game/story/CinematicPortraitHeroesMovement.h"
+
+namespace {
+struct Look {
+    const char* art;
+    float flameX, flameZ; // the engines, behind the ship (local +z)
+};
+constexpr Look kDog{kPlayerShipArt, 0.22f, 0.92f};
+constexpr Look kCat{kAllyCatArt, 0.24f, 0.85f};
+constexpr Look kHawk{kAllyHawkArt, 0.18f, 0.85f};
+constexpr Look kRizo{kAllyRizoArt, 0.16f, 0.58f};
+
+ParticleSystem& addFlame(GameObject& parent, const char* name, float x, float z) {
+    GameObject& g = parent.createChild(name);
+    g.transform().setLocalPosition({x, -0.05f, z});
+    auto& ps = g.addComponent<ParticleSystem>();
+    ps.emission.rateOverTime = 5;
+    ps.direction = {0, 0, 1};
+    ps.spreadDegrees = 7;
+    ps.startSpeed = 3.5f;
+    ps.speedJitter = 0.2f;
+    ps.startLifetime = 0.4f;
+    ps.lifetimeJitter = 0.25f;
+    ps.startSize = 0.42f;
+    ps.endSize = 0.05f;
+    ps.startColor = {1.0f, 0.86f, 0.5f, 0.9f};
+    ps.endColor = {1.0f, 0.3f, 0.05f, 0.0f};
+    ps.worldSpace = true;
+    ps.additive = true;
+    ps.maxParticles = 48;
+    return ps;
+}
+
+// Blinks while it shows; the cutscene shows and hides the whole object.
+const AnimatorController& warningBlink() {
+    static const AnimatorController anim = AnimatorBuilder("CineWarning")
+                                               .state("Blink", 0.6f)
+                                               .loop()
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 1.0f)
+                                               .key(0.3f, 0.25f)
+                                               .key(0.6f, 1.0f)
+                                               .track(AnimationTrack::Property::LocalScale)
+                                               .key(0, Vector3{1, 1, 1})
+                                               .key(0.3f, Vector3{1.2f, 1, 1.2f})
+                                               .key(0.6f, Vector3{1, 1, 1})
+                                               .build();
+    return anim;
+}
+
+// The sign sits above the ship on screen (world +z) and upright, whatever the frame of `parent`.
+GameObject& addWarning(GameObject& parent, Vector3 localAt, Vector3 localEuler) {
+    GameObject& w = parent.createChild("WarningSign");
+    w.transform().setLocalPosition(localAt);
+    w.transform().setLocalEulerAngles(localEuler);
+    auto& r = w.addComponent<Renderer>();
+    r.art = kCineWarningArt;
+    r.sortingOrder = 20;
+    w.addComponent<Animator>().controller = &warningBlink();
+    return w;
+}
+
+void body(GameObject& root, const char* tag) {
+    if (tag) root.tag = tag;
+    root.layer = PhysicsLayers::Ally;
+    root.addComponent<FPPoolID>();
+    auto& box = root.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {1.6f, 1.2f, 1.6f};
+    // The engines roar as the ship is sent off.
+    root.addComponent<AudioSource>().clip = sounds::kShipFlyOff;
+}
+
+// Portrait ships are turned to yaw 180 by their movement: the look sits on the root, noses up the screen.
+void buildPortrait(GameObject& root, const Look& look, const char* tag, float restX, float restZ) {
+    body(root, tag);
+    root.addComponent<Renderer>().art = look.art;
+    auto& mov = root.addComponent<CinematicPortraitHeroesMovement>();
+    mov.propulsorNave = &addFlame(root, "FlameL", look.flameX, look.flameZ);
+    mov.propulsorNave2 = &addFlame(root, "FlameR", -look.flameX, look.flameZ);
+    mov.speed = 0.015f;
+    mov.spawnValuesY = 5;
+    mov.posicionXReposo = restX;
+    mov.posicionZReposo = restZ;
+    // Ahead of the nose is above the ship on screen; turned back so that the sign reads upright.
+    mov.canvasWarning = &addWarning(root, {0, 0.5f, -1.7f}, {0, 180, 0});
+}
+
+// Landscape ships are rolled to 270 in level flight and turned to face their side; the look lives on a child
+// rolled back by 90 so that it lies flat in the play plane, nose toward the side the ship faces.
+GameObject& buildLandscape(GameObject& root, const Look& look, const char* tag, bool right, float restX,
+                           float restZ) {
+    body(root, tag);
+    GameObject& shape = root.createChild("Look");
+    shape.transform().setLocalEulerAngles({0, 0, 90});
+    shape.addComponent<Renderer>().art = look.art;
+    auto& mov = root.addComponent<CinematicGameOverAllyMovement>();
+    mov.propulsorNave = &addFlame(shape, "FlameL", look.flameX, look.flameZ);
+    mov.propulsorNave2 = &addFlame(shape, "FlameR", -look.flameX, look.flameZ);
+    mov.miraAderecha = right;
+    mov.speed = 0.015f;
+    mov.spawnValuesY = 5;
+    mov.posicionXReposo = restX;
+    mov.posicionZReposo = restZ;
+    return shape;
+}
+
+void buildDogL(GameObject& root) {
+    GameObject& shape = buildLandscape(root, kDog, "Player", true, -3, 0);
+    // The look faces +x (yaw 270): its local +x is world +z, above the ship; yaw 90 turns the sign upright.
+    addWarning(shape, {1.8f, 0.5f, 0}, {0, 90, 0});
+}
+} // namespace
+
+const Template CineDogP{"Cine_DOG", [](GameObject& r) { buildPortrait(r, kDog, "Player", 0, -5); }};
+const Template CineCatP{"Cine_CAT", [](GameObject& r) { buildPortrait(r, kCat, nullptr, 3, -3); }};
+const Template CineHawkP{"Cine_HAWK", [](GameObject& r) { buildPortrait(r, kHawk, nullptr, -3, -3); }};
+const Template CineRizoP{"Cine_RIZO", [](GameObject& r) { buildPortrait(r, kRizo, nullptr, 0, -1); }};
+
+const Template CineDogL{"Cine_DOG_L", &buildDogL};
+const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat, nullptr, true, -1, 3); }};
+const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -4, 0); }};
+const Template CineRizoL{"Cine_RIZO_L", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, true, -1, -3); }};
+
+const Template CineCatGO{"Cine_CAT_GO", [](GameObject& r) { buildLandscape(r, kCat, nullptr, false, -1, 3); }};
+const Template CineHawkGO{"Cine_HAWK_GO", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, false, -4, 0); }};
+const Template CineRizoGO{"Cine_RIZO_GO", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, false, -1, -3); }};

@@ -1,0 +1,22 @@
+// Templates of the ships that fly on their own in the cutscenes, the ending and the game over: the hero and each
+// wingman in its own look, portrait and landscape.
+#pragma once
+
+#include "engine/scene/Template.h"
+
+// Portrait cutscenes: CinematicPortraitHeroesMovement, each with a warning sign over it.
+extern const Template CineDogP;  // "Cine_DOG", tagged "Player"; rest (0, -5)
+extern const Template CineCatP;  // "Cine_CAT"; rest (3, -3)
+extern const Template CineHawkP; // "Cine_HAWK"; rest (-3, -3)
+extern const Template CineRizoP; // "Cine_RIZO"; rest (0, -1)
+
+// Landscape scenes, facing right: CinematicGameOverAllyMovement. The hero's first animated child is its warning.
+extern const Template CineDogL;  // "Cine_DOG_L", tagged "Player"; rest (-3, 0)
+extern const Template CineCatL;  // rest (-1, 3)
+extern const Template CineHawkL; // rest (-4, 0)
+extern const Template CineRizoL; // rest (-1, -3)
+
+// The game over's wingmen, facing left: they come in from the right and leave by the left.
+extern const Template CineCatGO;
+extern const Template CineHawkGO;
+extern const Template CineRizoGO;
