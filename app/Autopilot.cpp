@@ -36,8 +36,8 @@ float weight(Kind k) { return k == Kind::Shot ? 10.0f : k == Kind::Wall ? 6.0f :
 
 // The ship's speed under a finger that leads it, units per second: what its position in the next moments assumes.
 constexpr float kShipSpeed = 22.0f;
-constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f};
-constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.5f};
+constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f, 0.8f};
+constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.6f, 0.3f};
 
 float danger(const Field& f, Vector2 c) {
     const Vector2 move = c - f.ship;
