@@ -135,7 +135,16 @@ bool MenuMemory::tapped(std::string_view text) const {
 
 const UiElement* chooseButton(const std::vector<UiElement>& ui, AutopilotDifficulty difficulty,
                               const MenuMemory& memory, long long now) {
+    auto offered = [&](std::string_view text) {
+        return std::any_of(ui.begin(), ui.end(), [&](const UiElement& e) { return e.interactable && e.text == text; });
+    };
     const char* level = difficulty == AutopilotDifficulty::Original ? "Original" : "Normal";
+    // "Original" is locked until the mission has been won once: then the mission is flown on "Normal".
+    if (!offered(level) && offered("Normal") && !memory.tapped(level)) {
+        if (difficulty == AutopilotDifficulty::Original)
+            Log::warningOnce("Autopilot: 'Original' is not offered yet; the mission is flown on 'Normal'");
+        level = "Normal";
+    }
     struct Step {
         std::initializer_list<const char*> texts;
         bool afterDifficulty;
@@ -212,6 +221,8 @@ void Autopilot::feed(long long frame) {
     const std::string_view name = scene ? std::string_view(scene->name()) : std::string_view();
     if (name != scene_) {
         scene_ = name;
+        // The run's way through the game, for whoever checks it.
+        Log::info("Autopilot: scene '" + scene_ + "'");
         sceneSince_ = frame;
         memory_.taps.clear();
         tracks_.clear();
