@@ -26,13 +26,15 @@ constexpr Flag kFlags[] = {
     {"--headless", false, Scope::Play},    {"--dump-state", false, Scope::Play}, {"--scene", true, Scope::Play},
     {"--frames", true, Scope::Play},       {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
     {"--input", true, Scope::Play},        {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
-    {"--dump-every", true, Scope::Play},   {"--invulnerable", false, Scope::Play},
+    {"--dump-every", true, Scope::Play},   {"--invulnerable", false, Scope::Play}, {"--autopilot", false, Scope::Play},
+    {"--difficulty", true, Scope::Play},   {"--record", true, Scope::Play},
 };
 
 // Sets a flag that takes no value.
 void setSwitch(const std::string& name, CommandLine& out) {
     if (name == "--headless") out.headless = true;
     else if (name == "--dump-state") out.dumpState = true;
+    else if (name == "--autopilot") out.autopilot = true;
     else out.invulnerable = true;
 }
 
@@ -58,6 +60,12 @@ bool store(const std::string& name, const std::string& v, CommandLine& out, std:
     if (name == "--data-dir") return text(out.dataDir, "a directory");
     if (name == "--input") return text(out.inputFile, "a file name");
     if (name == "--screenshot") return text(out.screenshot, "a file name");
+    if (name == "--record") return text(out.recordFile, "a file name");
+    if (name == "--difficulty") {
+        if (!text(out.difficulty, "Normal or Original")) return false;
+        if (v != "Normal" && v != "Original") return fail("--difficulty is Normal or Original, not '" + v + "'");
+        return true;
+    }
     if (name == "--frames" || name == "--at-frame" || name == "--dump-every") {
         std::optional<long long>& slot = name == "--frames" ? out.frames : name == "--at-frame" ? out.atFrame
                                                                                                 : out.dumpEvery;
@@ -82,6 +90,7 @@ const std::string& CommandLine::usage() {
     static const std::string text =
         "usage: qel [--headless] [--scene NAME] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
         "           [--screenshot FILE.png --at-frame N] [--dump-state] [--dump-every N] [--invulnerable]\n"
+        "           [--autopilot [--difficulty Normal|Original]] [--record FILE]\n"
         "       qel save show [FILE] [--data-dir DIR]\n"
         "       qel save import FILE [--data-dir DIR]\n"
         "       qel -h | --help | --version\n"
@@ -90,20 +99,27 @@ const std::string& CommandLine::usage() {
         "\n"
         "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
         "  --scene NAME           start in the scene NAME instead of the splash\n"
-        "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game)\n"
+        "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game;\n"
+        "                         with --autopilot after 216000, an hour)\n"
         "  --seed N               seed the random numbers (headless runs repeat unless given another seed)\n"
         "  --data-dir DIR         keep the save in DIR instead of $XDG_DATA_HOME/qel, else ~/.local/share/qel;\n"
         "                         tests and scripted runs should always pass it\n"
         "  --input FILE           feed scripted input, one 'FRAME VERB ARGS' a line: touch-down X Y, touch-move X Y,\n"
-        "                         touch-up, key-down KEY, key-up KEY (left right up down escape space enter)\n"
+        "                         touch-up, key-down KEY, key-up KEY (left right up down a d w s escape space\n"
+        "                         enter); touches take a finger number after them (0 to 10, 0 when left out)\n"
+        "  --record FILE          write every input of the run to FILE in the --input format, with its seed,\n"
+        "                         frame times, focus changes and last frame: --input FILE plays the run again\n"
         "  --screenshot FILE.png  write the picture of frame N as a PNG file (with --at-frame N)\n"
         "  --at-frame N           the frame of the screenshot, counted from 1\n"
         "  --dump-state           print the state at exit as JSON on standard output: frame, time, scene, the\n"
         "                         class-wide values, the objects, and the visible UI with each element's rect\n"
-        "                         [x, y, w, h] in input coordinates\n"
+        "                         [x, y, w, h] in input coordinates, and a checksum of the play\n"
         "  --dump-every N         also print the state every N frames, one JSON object a line (the state at exit\n"
         "                         too, then on one line)\n"
         "  --invulnerable         the hero takes no damage; the rest plays as usual, saves included (for testing)\n"
+        "  --autopilot            the game plays itself through the same touches a finger makes: through the menus\n"
+        "                         to a new mission, then the stages; headless, the run ends back at the main menu\n"
+        "  --difficulty D         the autopilot's difficulty: Normal (the default) or Original\n"
         "  save show [FILE]       print a save file as JSON (default: the save in the data directory)\n"
         "  save import FILE       check FILE and make it the save in the data directory\n"
         "  -h, --help             print this help\n"
@@ -171,6 +187,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
     }
     if (!out.screenshot.empty() != out.atFrame.has_value()) {
         error = "--screenshot and --at-frame go together";
+        return false;
+    }
+    if (!out.difficulty.empty() && !out.autopilot) {
+        error = "--difficulty goes with --autopilot";
         return false;
     }
     if (out.atFrame && out.frames && *out.atFrame > *out.frames) {

@@ -18,6 +18,9 @@ struct CommandLine {
     bool dumpState = false;
     std::optional<long long> dumpEvery; // frames between two state lines
     bool invulnerable = false;
+    bool autopilot = false;
+    std::string difficulty;      // with --autopilot: "Normal" (when empty) or "Original"
+    std::string recordFile;
     bool help = false;
     bool version = false;
     // `qel save ...`: the words after "save" (the action and its file) go to the save command.

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 
 #include <algorithm>
@@ -16,12 +17,19 @@
 #include <cstring>
 
 namespace {
-// A script's touches are the first finger, as a phone or the mouse would report them.
-constexpr int kScriptFinger = 0;
-
 bool parseFloat(const std::string& s, float& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseFinger(const std::string& s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out >= 0 && out <= InputScript::kMaxFinger;
 }
 
 bool parseKey(std::string s, Key& out) {
@@ -29,7 +37,9 @@ bool parseKey(std::string s, Key& out) {
     static const std::pair<const char*, Key> names[] = {{"left", Key::Left},     {"right", Key::Right},
                                                         {"up", Key::Up},         {"down", Key::Down},
                                                         {"escape", Key::Escape}, {"space", Key::Space},
-                                                        {"enter", Key::Enter}};
+                                                        {"enter", Key::Enter},   {"a", Key::A},
+                                                        {"d", Key::D},           {"w", Key::W},
+                                                        {"s", Key::S}};
     for (const auto& [n, k] : names)
         if (s == n) {
             out = k;
@@ -42,6 +52,7 @@ bool parseKey(std::string s, Key& out) {
 bool InputScript::parse(const std::string& text, std::string& error) {
     events_.clear();
     next_ = 0;
+    seed_.reset();
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -69,21 +80,43 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         if (w.size() < 2) return fail("missing verb after the frame");
         const std::string& verb = w[1];
+        const std::string fingerHelp = " (0 to " + std::to_string(kMaxFinger) + ")";
         if (verb == "touch-down" || verb == "touch-move") {
             e.verb = verb == "touch-down" ? ScriptEvent::Verb::TouchDown : ScriptEvent::Verb::TouchMove;
-            if (w.size() != 4) return fail(verb + " takes X Y");
-            float x = 0, y = 0;
-            if (!parseFloat(w[2], x) || !parseFloat(w[3], y)) return fail(verb + " needs numbers, not '" + w[2] + " " + w[3] + "'");
-            // Phones report from the top left; the engine counts from the bottom left.
-            e.position = {x, static_cast<float>(Screen::height()) - y};
-        } else if (verb == "touch-up") {
-            e.verb = ScriptEvent::Verb::TouchUp;
-            if (w.size() != 2) return fail("touch-up takes nothing more");
+            if (w.size() != 4 && w.size() != 5) return fail(verb + " takes X Y [FINGER]");
+            float x = 0;
+            double y = 0;
+            if (!parseFloat(w[2], x) || !parseDouble(w[3], y))
+                return fail(verb + " needs numbers, not '" + w[2] + " " + w[3] + "'");
+            if (w.size() == 5 && !parseFinger(w[4], e.finger)) return fail("finger must be a number" + fingerHelp + ", not '" + w[4] + "'");
+            // Phones report from the top left; the engine counts from the bottom left. Done in double, so that a
+            // recorded position reads back as the very float it was.
+            e.position = {x, static_cast<float>(static_cast<double>(Screen::height()) - y)};
+        } else if (verb == "touch-up" || verb == "touch-cancel") {
+            e.verb = verb == "touch-up" ? ScriptEvent::Verb::TouchUp : ScriptEvent::Verb::TouchCancel;
+            if (w.size() > 3) return fail(verb + " takes nothing more than a finger");
+            if (w.size() == 3 && !parseFinger(w[2], e.finger)) return fail("finger must be a number" + fingerHelp + ", not '" + w[2] + "'");
         } else if (verb == "key-down" || verb == "key-up") {
             e.verb = verb == "key-down" ? ScriptEvent::Verb::KeyDown : ScriptEvent::Verb::KeyUp;
             if (w.size() != 3) return fail(verb + " takes one key");
             if (!parseKey(w[2], e.key))
-                return fail("unknown key '" + w[2] + "' (left, right, up, down, escape, space, enter)");
+                return fail("unknown key '" + w[2] + "' (left, right, up, down, a, d, w, s, escape, space, enter)");
+        } else if (verb == "frame-time") {
+            e.verb = ScriptEvent::Verb::FrameTime;
+            if (w.size() != 3 || !parseFloat(w[2], e.seconds) || e.seconds < 0 || e.seconds > 1)
+                return fail("frame-time takes the frame's seconds, from 0 to 1");
+        } else if (verb == "focus-lost" || verb == "focus-gained" || verb == "end") {
+            e.verb = verb == "end" ? ScriptEvent::Verb::End
+                     : verb == "focus-lost" ? ScriptEvent::Verb::FocusLost : ScriptEvent::Verb::FocusGained;
+            if (w.size() != 2) return fail(verb + " takes nothing more");
+        } else if (verb == "seed") {
+            uint64_t n = 0;
+            if (w.size() != 3) return fail("seed takes a non-negative whole number");
+            auto [end, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), n);
+            if (ec != std::errc() || end != w[2].data() + w[2].size()) return fail("seed takes a non-negative whole number");
+            if (seed_ && *seed_ != n) return fail("a second seed");
+            seed_ = n;
+            continue;
         } else {
             return fail("unknown verb '" + verb + "'");
         }
@@ -143,15 +176,22 @@ bool InputScript::load(const std::string& path, std::string& error) {
 }
 
 void InputScript::feed(long long frame) {
+    frameSeconds_.reset();
+    endsHere_ = false;
     while (next_ < events_.size() && events_[next_].frame < frame) ++next_; // frames that were skipped
     for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
         const ScriptEvent& e = events_[next_];
         switch (e.verb) {
-        case ScriptEvent::Verb::TouchDown: Input::fingerDown(kScriptFinger, e.position); break;
-        case ScriptEvent::Verb::TouchMove: Input::fingerMove(kScriptFinger, e.position); break;
-        case ScriptEvent::Verb::TouchUp: Input::fingerUp(kScriptFinger); break;
+        case ScriptEvent::Verb::TouchDown: Input::fingerDown(e.finger, e.position); break;
+        case ScriptEvent::Verb::TouchMove: Input::fingerMove(e.finger, e.position); break;
+        case ScriptEvent::Verb::TouchUp: Input::fingerUp(e.finger); break;
+        case ScriptEvent::Verb::TouchCancel: Input::fingerUp(e.finger, true); break;
         case ScriptEvent::Verb::KeyDown: Input::keyDown(e.key); break;
         case ScriptEvent::Verb::KeyUp: Input::keyUp(e.key); break;
+        case ScriptEvent::Verb::FrameTime: frameSeconds_ = e.seconds; break;
+        case ScriptEvent::Verb::FocusLost: Application::focused = false; break;
+        case ScriptEvent::Verb::FocusGained: Application::focused = true; break;
+        case ScriptEvent::Verb::End: endsHere_ = true; break;
         }
     }
 }

@@ -1,18 +1,23 @@
 // Scripted input for headless runs: one event per line, `FRAME VERB ARGS`, fed at the start of its frame.
+// A recorded run (InputRecorder) writes the same lines, with the run's seed, frame times, focus changes and end.
 #pragma once
 
 #include "engine/input/Input.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct ScriptEvent {
-    enum class Verb { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
+    enum class Verb { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameTime, FocusLost, FocusGained, End };
     long long frame = 1; // frames count from 1
     Verb verb = Verb::TouchDown;
+    int finger = 0;      // touches without a finger number are the first finger, as the mouse reports it
     Vector2 position;    // engine screen pixels, origin bottom left
     Key key = Key::Space;
+    float seconds = 0;   // frame-time
     int line = 0;
 };
 
@@ -21,6 +26,8 @@ public:
     // A script is a few thousand lines at most; these bounds only stop a wrong file from eating the machine.
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
     static constexpr std::size_t kMaxLineChars = 4096;
+    // Finger numbers a script may use: the mouse's 0 and a phone's ten fingers.
+    static constexpr int kMaxFinger = 10;
 
     // Parses the text of a script; on a bad line returns false with "line N: reason".
     bool parse(const std::string& text, std::string& error);
@@ -29,10 +36,19 @@ public:
 
     // Feeds the events of `frame` into Input; call after Input::beginFrame(), frames in increasing order.
     void feed(long long frame);
+    // The length the fed frame is given by the script, if any.
+    std::optional<float> frameSeconds() const { return frameSeconds_; }
+    // Whether the script ends the run after the fed frame.
+    bool endsHere() const { return endsHere_; }
+    // The seed a recorded run was played with, if its script names one.
+    std::optional<uint64_t> seed() const { return seed_; }
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 
 private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::optional<float> frameSeconds_;
+    bool endsHere_ = false;
+    std::optional<uint64_t> seed_;
 };

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -12,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <variant>
 #include <vector>
@@ -55,23 +57,18 @@ bool drawsSomething(const GameObject& g, float alpha) {
     return s && s->enabled();
 }
 
-Json uiElement(const GameObject& g) {
+UiElement uiElement(const GameObject& g) {
     // Screen pixels from the bottom left, turned into the input's pixels from the top left.
     float x = 0, y = 0, w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->screenRect(x, y, w, h);
-    const float top = static_cast<float>(Screen::height()) - (y + h);
     const Text* t = g.getComponent<Text>();
     const Button* b = g.getComponent<Button>();
-    Json e;
-    e["name"] = g.name;
-    e["text"] = t && t->enabled() ? t->text : std::string();
-    e["rect"] = Json::array({number(x), number(top), number(w), number(h)});
-    e["interactable"] = b && b->enabled() && b->interactable;
-    return e;
+    return UiElement{g.name, t && t->enabled() ? t->text : std::string(), x,
+                     static_cast<float>(Screen::height()) - (y + h), w, h, b && b->enabled() && b->interactable};
 }
 
 // The tree under `g` as the screen shows it: inactive branches and branches faded out by a canvas group are skipped.
-void visibleUi(const GameObject& g, float alpha, Json& out) {
+void visibleUi(const GameObject& g, float alpha, std::vector<UiElement>& out) {
     if (!g.activeSelf()) return;
     if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled())
         alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
@@ -80,9 +77,42 @@ void visibleUi(const GameObject& g, float alpha, Json& out) {
     for (const GameObject* child : g.transform().children()) visibleUi(*child, alpha, out);
 }
 
-// The screen canvases in the order they are drawn, the topmost last.
-Json visibleUi() {
-    std::vector<Canvas*> canvases;
+Json visibleUiJson() {
+    std::vector<UiElement> elements;
+    visibleUi(elements);
+    Json out = Json::array();
+    for (const UiElement& e : elements) {
+        Json j;
+        j["name"] = e.name;
+        j["text"] = e.text;
+        j["rect"] = Json::array({number(e.x), number(e.y), number(e.w), number(e.h)});
+        j["interactable"] = e.interactable;
+        out.push_back(std::move(j));
+    }
+    return out;
+}
+// FNV-1a over the play: the scene, the clocks, the class-wide values, the objects and the random generator's place.
+// The UI's texts and rects follow from these, so they are left out.
+std::string checksum(const Json& state) {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const std::string& s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const char* key : {"frame", "time", "scene", "shared", "objects"}) mix(state[key].dump());
+    mix(std::to_string(Random::position()));
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+} // namespace
+
+void visibleUi(std::vector<UiElement>& out) {
+    out.clear();
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
     Runtime::get().findObjectsOfType<Canvas>(canvases);
     canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
                                   [](const Canvas* c) {
@@ -91,13 +121,12 @@ Json visibleUi() {
                                              (p && p->gameObject().getComponentInParent<Canvas>());
                                   }),
                    canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    Json out = Json::array();
+    // By drawing order, ties kept as found; an insertion sort, as there are a handful and nothing to allocate.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (const Canvas* c : canvases) visibleUi(c->gameObject(), 1.0f, out);
-    return out;
 }
-} // namespace
 
 nlohmann::ordered_json dumpState(long long frame) {
     Json out;
@@ -121,6 +150,7 @@ nlohmann::ordered_json dumpState(long long frame) {
         objects.push_back(std::move(o));
     }
     out["objects"] = std::move(objects);
-    out["ui"] = visibleUi();
+    out["ui"] = visibleUiJson();
+    out["checksum"] = checksum(out);
     return out;
 }

@@ -1,7 +1,22 @@
 // The run's state as one JSON object: frame, game time, the active scene, the class-wide values, the live objects and
-// the UI elements on the screen (rects in input coordinates: pixels from the top left).
+// the UI elements on the screen (rects in input coordinates: pixels from the top left); and a checksum of the play.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 nlohmann::ordered_json dumpState(long long frame);
+
+// One UI element that puts something on the screen; its rect in input pixels from the top left.
+struct UiElement {
+    std::string name;
+    std::string text;
+    float x = 0, y = 0, w = 0, h = 0;
+    bool interactable = false;
+};
+
+// The screen canvases' visible elements, in the order they are drawn (the topmost last). Reuses `out`'s storage.
+void visibleUi(std::vector<UiElement>& out);

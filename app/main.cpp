@@ -1,6 +1,8 @@
 // `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/Output.h"
 #include "app/RunStart.h"
@@ -27,8 +29,9 @@
 namespace {
 // The game starts at the splash, which reads the save itself.
 constexpr const char* kStartScene = "QelSplash";
-// A headless run without --frames still ends: ten minutes of game.
+// A headless run without --frames still ends: ten minutes of game, or an hour for the autopilot's whole mission.
 constexpr long long kHeadlessFrameLimit = 36000;
+constexpr long long kAutopilotFrameLimit = 216000;
 
 int usageError(const std::string& message) {
     std::cerr << "qel: " << message << "\n";
@@ -74,11 +77,17 @@ int main(int argc, char** argv) {
     std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
     if (!dataLock) return runError(error);
 
-    if (cl.seed) {
-        Random::seed(*cl.seed);
-    } else if (!cl.headless) {
-        // Windowed play differs from run to run; headless runs repeat unless told otherwise.
-        Random::seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    InputRecorder recorder;
+    if (!cl.recordFile.empty() && !recorder.open(cl.recordFile, error)) return runError(error);
+
+    // A recorded run's script names the seed it was played with; the command line's own seed comes first.
+    std::optional<uint64_t> seed = cl.seed ? cl.seed : script.seed();
+    // Windowed play differs from run to run; headless runs repeat unless told otherwise.
+    if (!seed && !cl.headless)
+        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (seed) {
+        Random::seed(*seed);
+        if (recorder.isOpen()) recorder.writeSeed(*seed);
     }
 
     std::unique_ptr<Platform> platform;
@@ -104,18 +113,29 @@ int main(int argc, char** argv) {
         PlayerLifeController::invulnerableForTesting = true;
         Log::warning("invulnerable: the hero takes no damage");
     }
+    std::optional<Autopilot> autopilot;
+    if (cl.autopilot)
+        autopilot.emplace(cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal,
+                          cl.headless);
     SceneManager::loadScene(scene);
-    const long long limit = cl.frames ? *cl.frames : (cl.headless ? kHeadlessFrameLimit : -1);
+    const long long limit =
+        cl.frames ? *cl.frames : (cl.headless ? (cl.autopilot ? kAutopilotFrameLimit : kHeadlessFrameLimit) : -1);
     long long frame = 0;
     int status = 0;
     bool shotTaken = false;
     bool stdoutLost = false;
     while (limit < 0 || frame < limit) {
         Input::beginFrame();
+        recorder.beginFrame(frame + 1);
         if (!platform->pumpEvents()) break;
         ++frame;
         script.feed(frame);
-        FrameLoop::tick(platform->frameSeconds());
+        if (autopilot) autopilot->feed(frame);
+        // A replayed frame lasts as long as it did when it was recorded.
+        float seconds = platform->frameSeconds();
+        if (script.frameSeconds()) seconds = *script.frameSeconds();
+        recorder.endFrame(seconds);
+        FrameLoop::tick(seconds);
         platform->present();
         if (cl.atFrame && frame == *cl.atFrame) {
             shotTaken = true;
@@ -130,8 +150,9 @@ int main(int argc, char** argv) {
             stdoutLost = true;
             break;
         }
-        if (Application::quitRequested) break;
+        if (Application::quitRequested || script.endsHere()) break;
     }
+    if (std::string why; !recorder.close(frame, why)) status = runError(why);
     if (cl.atFrame && !shotTaken && !stdoutLost) {
         std::cerr << "qel: the run ended at frame " << frame << ", before the screenshot at frame " << *cl.atFrame
                   << "\n";

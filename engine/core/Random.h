@@ -11,6 +11,8 @@ public:
     // Float in [lo, hi], both ends included.
     static float range(float lo, float hi);
     static float value(); // [0, 1]
+    // Where the generator stands: two runs that drew the same numbers stand at the same place.
+    static uint64_t position() { return state_; }
 
 private:
     static uint64_t next();

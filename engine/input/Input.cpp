@@ -50,6 +50,7 @@ void Input::beginFrame() {
 }
 
 void Input::fingerDown(int id, Vector2 pos) {
+    if (listener) listener({InputEvent::Type::FingerDown, id, pos});
     for (Touch& t : touches_)
         if (t.fingerId == id) return; // already down
     if (!multiTouchEnabled && !touches_.empty()) return;
@@ -62,6 +63,7 @@ void Input::fingerDown(int id, Vector2 pos) {
 }
 
 void Input::fingerMove(int id, Vector2 pos) {
+    if (listener) listener({InputEvent::Type::FingerMove, id, pos});
     for (size_t i = 0; i < touches_.size(); ++i) {
         Touch& t = touches_[i];
         if (t.fingerId != id || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
@@ -73,6 +75,7 @@ void Input::fingerMove(int id, Vector2 pos) {
 }
 
 void Input::fingerUp(int id, bool cancelled) {
+    if (listener) listener({cancelled ? InputEvent::Type::FingerCancel : InputEvent::Type::FingerUp, id, {}});
     for (size_t i = 0; i < touches_.size(); ++i) {
         Touch& t = touches_[i];
         if (t.fingerId != id || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
@@ -85,11 +88,13 @@ void Input::fingerUp(int id, bool cancelled) {
 }
 
 void Input::keyDown(Key k) {
+    if (listener) listener({InputEvent::Type::KeyDown, 0, {}, k});
     if (!keys_[idx(k)]) keysDown_[idx(k)] = true;
     keys_[idx(k)] = true;
 }
 
 void Input::keyUp(Key k) {
+    if (listener) listener({InputEvent::Type::KeyUp, 0, {}, k});
     if (keys_[idx(k)]) keysUp_[idx(k)] = true;
     keys_[idx(k)] = false;
 }

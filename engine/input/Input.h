@@ -18,6 +18,15 @@ struct Touch {
 
 enum class Key { Left, Right, Up, Down, A, D, W, S, Escape, Space, Enter, Count };
 
+// One event as it was fed in; a listener sees every one (the run's recorder writes them down).
+struct InputEvent {
+    enum class Type { FingerDown, FingerMove, FingerUp, FingerCancel, KeyDown, KeyUp };
+    Type type = Type::FingerDown;
+    int fingerId = 0;
+    Vector2 position;
+    Key key = Key::Space;
+};
+
 class Input {
 public:
     static int touchCount();
@@ -39,6 +48,8 @@ public:
     static bool getKeyUp(Key k);
 
     static inline bool multiTouchEnabled = true;
+    // Called with every event fed in, before it takes effect; null for none.
+    static inline void (*listener)(const InputEvent&) = nullptr;
 
     // Platform side: call beginFrame once per frame, then feed the frame's events.
     static void beginFrame();

@@ -28,7 +28,14 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     EXPECT_EQ(*cl.dumpEvery, 60);
     EXPECT_FALSE(cl.dumpState);
 
+    ASSERT_TRUE(CommandLine::parse({"--record", "run.input", "--difficulty", "Original", "--autopilot"}, cl, err)) << err;
+    EXPECT_TRUE(cl.autopilot);
+    EXPECT_EQ(cl.difficulty, "Original");
+    EXPECT_EQ(cl.recordFile, "run.input");
+
     ASSERT_TRUE(CommandLine::parse({}, cl, err));
+    EXPECT_FALSE(cl.autopilot);
+    EXPECT_TRUE(cl.difficulty.empty());
     EXPECT_FALSE(cl.headless);
     EXPECT_FALSE(cl.frames.has_value());
     EXPECT_FALSE(cl.invulnerable);
@@ -107,7 +114,7 @@ TEST(CommandLineTest, UsageNamesEveryFlagAndSubcommand) {
     const std::string usage = CommandLine::usage();
     for (const char* part : {"--headless", "--scene NAME", "--frames N", "--seed N", "--data-dir DIR", "--input FILE",
                              "--screenshot FILE.png", "--at-frame N", "--dump-state", "--dump-every N",
-                             "--invulnerable", "qel save show [FILE]",
+                             "--invulnerable", "--autopilot", "--difficulty D", "--record FILE", "qel save show [FILE]",
                              "qel save import FILE", "-h, --help", "--version", "$XDG_DATA_HOME/qel",
                              "~/.local/share/qel"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
@@ -147,6 +154,13 @@ TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
         {{"-x"}, "unknown argument '-x'"},
         {{"--fly=high"}, "unknown argument '--fly'"},
         {{"save", "show", "--frames", "3"}, "--frames does not go with qel save"},
+        {{"--autopilot", "--difficulty", "Hard"}, "--difficulty is Normal or Original, not 'Hard'"},
+        {{"--autopilot", "--difficulty=normal"}, "--difficulty is Normal or Original, not 'normal'"},
+        {{"--difficulty", "Normal"}, "--difficulty goes with --autopilot"},
+        {{"--autopilot=yes"}, "--autopilot takes no value"},
+        {{"--record", ""}, "--record needs a file name"},
+        {{"--record=a", "--record=b"}, "--record given twice"},
+        {{"save", "show", "--autopilot"}, "--autopilot does not go with qel save"},
         {{"--headless", "save", "show"}, "--headless does not go with qel save"},
         {{"save", "show", "--bogus"}, "unknown argument '--bogus'"},
         {{"save", "show", "--data-dir"}, "--data-dir needs a value"},

@@ -1,0 +1,355 @@
+#include "app/Autopilot.h"
+
+#include "content/PhysicsLayers.h"
+#include "content/scenes/MainMenuScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace pilot {
+namespace {
+float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+Vector2 clampInto(Vector2 p, Vector2 lo, Vector2 hi) { return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)}; }
+
+// Distance between two boxes' edges; 0 when they overlap.
+float gap(Vector2 a, Vector2 ha, Vector2 b, Vector2 hb) {
+    float dx = std::max(0.0f, std::fabs(a.x - b.x) - ha.x - hb.x);
+    float dz = std::max(0.0f, std::fabs(a.y - b.y) - ha.y - hb.y);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+// How close the ship may come to each kind before it counts as danger, and how much that danger weighs.
+float margin(Kind k) { return k == Kind::Shot ? 1.1f : k == Kind::Wall ? 0.5f : 1.6f; }
+float weight(Kind k) { return k == Kind::Shot ? 10.0f : k == Kind::Wall ? 6.0f : 8.0f; }
+
+// The ship's speed under a finger that leads it, units per second: what its position in the next moments assumes.
+constexpr float kShipSpeed = 22.0f;
+constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f, 0.8f};
+constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.6f, 0.3f};
+
+float danger(const Field& f, Vector2 c) {
+    const Vector2 move = c - f.ship;
+    const float distance = move.magnitude();
+    float sum = 0;
+    for (const Seen& s : f.seen) {
+        if (s.kind == Kind::Pickup) continue;
+        const float m = margin(s.kind);
+        for (size_t i = 0; i < std::size(kLookAhead); ++i) {
+            const float t = kLookAhead[i];
+            const float along = distance > 0 ? std::min(1.0f, t * kShipSpeed / distance) : 1.0f;
+            const Vector2 ship = f.ship + move * along;
+            const float g = gap(ship, f.shipHalf, s.at + s.velocity * t, s.half);
+            if (g < m) {
+                const float depth = 1.0f + (m - g) / m;
+                sum += kLookWeight[i] * weight(s.kind) * depth * depth;
+            }
+        }
+    }
+    return sum;
+}
+
+// The enemy the ship should line up under: the nearest ahead of it.
+const Seen* targetAhead(const Field& f) {
+    const Seen* best = nullptr;
+    float bestAhead = 0;
+    for (const Seen& s : f.seen) {
+        if (s.kind != Kind::Enemy && s.kind != Kind::Hazard) continue;
+        const float ahead = dot(s.at - f.ship, f.forward);
+        if (ahead < 1.0f) continue;
+        // Ships first: they shoot back, and a hazard is as often dodged as shot.
+        const float rank = ahead + (s.kind == Kind::Hazard ? 6.0f : 0.0f);
+        if (!best || rank < bestAhead) {
+            best = &s;
+            bestAhead = rank;
+        }
+    }
+    return best;
+}
+
+const Seen* nearestPickup(const Field& f) {
+    const Seen* best = nullptr;
+    for (const Seen& s : f.seen)
+        if (s.kind == Kind::Pickup && (!best || (s.at - f.ship).magnitude() < (best->at - f.ship).magnitude())) best = &s;
+    return best;
+}
+
+float cost(const Field& f, Vector2 c, const Seen* target, const Seen* pickup, float homeAlong) {
+    float sum = danger(f, c);
+    if (pickup) sum += 0.8f * (c - (pickup->at + pickup->velocity * 0.3f)).magnitude();
+    if (target) {
+        const Vector2 to = target->at - c;
+        sum += 0.5f * std::fabs(cross(f.forward, to));
+        const float ahead = dot(to, f.forward);
+        if (ahead < 5.0f) sum += 0.6f * (5.0f - ahead);
+    }
+    sum += 0.12f * std::fabs(dot(c, f.forward) - homeAlong);
+    sum += 0.04f * (c - f.ship).magnitude();
+    return sum;
+}
+} // namespace
+
+Vector2 chooseDestination(const Field& f) {
+    const Seen* target = targetAhead(f);
+    const Seen* pickup = nearestPickup(f);
+    // Home is a little way in from the back edge of the field, where there is room to see what comes.
+    const float homeAlong = std::min(dot(f.min, f.forward), dot(f.max, f.forward)) + 3.0f;
+    Vector2 best = clampInto(f.ship, f.min, f.max);
+    float bestCost = cost(f, best, target, pickup, homeAlong);
+    constexpr int kSteps = 5;
+    constexpr float kSpacing = 0.7f;
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j) {
+            const Vector2 c = clampInto(f.ship + Vector2{i * kSpacing, j * kSpacing}, f.min, f.max);
+            const float k = cost(f, c, target, pickup, homeAlong);
+            if (k < bestCost) {
+                best = c;
+                bestCost = k;
+            }
+        }
+    return best;
+}
+
+bool MenuMemory::tappedWithin(std::string_view text, long long now, long long frames) const {
+    for (const auto& [t, at] : taps)
+        if (t == text && now - at < frames) return true;
+    return false;
+}
+
+bool MenuMemory::tapped(std::string_view text) const {
+    for (const auto& [t, at] : taps)
+        if (t == text) return true;
+    return false;
+}
+
+const UiElement* chooseButton(const std::vector<UiElement>& ui, AutopilotDifficulty difficulty,
+                              const MenuMemory& memory, long long now) {
+    auto offered = [&](std::string_view text) {
+        return std::any_of(ui.begin(), ui.end(), [&](const UiElement& e) { return e.interactable && e.text == text; });
+    };
+    const char* level = difficulty == AutopilotDifficulty::Original ? "Original" : "Normal";
+    // "Original" is locked until the mission has been won once: then the mission is flown on "Normal".
+    if (!offered(level) && offered("Normal") && !memory.tapped(level)) {
+        if (difficulty == AutopilotDifficulty::Original)
+            Log::warningOnce("Autopilot: 'Original' is not offered yet; the mission is flown on 'Normal'");
+        level = "Normal";
+    }
+    struct Step {
+        std::initializer_list<const char*> texts;
+        bool afterDifficulty;
+    };
+    // The way through, its last steps first: whichever of them shows is the furthest the screen has come.
+    const Step steps[] = {
+        {{"Start Mission", "Iniciar Misión"}, true},
+        {{level}, false},
+        {{"Prologue"}, false},
+        {{"Confirm", "Confirmar"}, false},
+        {{"New Game", "Nueva Partida"}, false},
+        {{"Story Mode", "Modo Historia"}, false},
+        {{"Continue", "Continuar"}, false},
+        {{"ENGLISH"}, false},
+        {{"RESUME", "REANUDAR"}, false},
+    };
+    constexpr long long kRetryFrames = 120;
+    const bool difficultyChosen = memory.tapped(level);
+    for (const Step& step : steps) {
+        if (step.afterDifficulty && !difficultyChosen) continue;
+        for (const char* text : step.texts)
+            for (const UiElement& e : ui)
+                if (e.interactable && e.text == text && e.w > 0 && e.h > 0 &&
+                    !memory.tappedWithin(text, now, kRetryFrames))
+                    return &e;
+    }
+    return nullptr;
+}
+} // namespace pilot
+
+namespace {
+constexpr float kFlyingHeight = 5.0f;
+// The finger rests this far behind the ship along its flight: the ship settles that far ahead of it.
+constexpr float kFingerLead = 1.5f;
+// How far the finger leaves its resting point in one frame; the ship's touch pad stays under it.
+constexpr float kFingerReach = 0.7f;
+constexpr long long kTapFrames = 2;
+constexpr long long kSkipFrames = 90;
+
+uint64_t keyOf(const GameObject& g) { return (static_cast<uint64_t>(g.handleIndex()) << 32) | g.handleGeneration(); }
+
+bool overlaps(Vector2 at, Vector2 half, Vector2 lo, Vector2 hi) {
+    return at.x + half.x >= lo.x && at.x - half.x <= hi.x && at.y + half.y >= lo.y && at.y - half.y <= hi.y;
+}
+
+bool kindOf(const GameObject& g, pilot::Kind& out) {
+    if (g.layer == PhysicsLayers::Pickup) out = pilot::Kind::Pickup;
+    else if (g.layer == PhysicsLayers::EnemyShot || g.compareTag("EnemyShoot")) out = pilot::Kind::Shot;
+    else if (g.layer == PhysicsLayers::Enemy)
+        out = g.compareTag("EnemyShip") || g.compareTag("SpecialEnemy") ? pilot::Kind::Enemy : pilot::Kind::Hazard;
+    else if (g.layer != PhysicsLayers::Boundary && g.tagContains("Limite")) out = pilot::Kind::Wall;
+    else return false;
+    return true;
+}
+} // namespace
+
+Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu) : difficulty_(difficulty), endAtMenu_(endAtMenu) {
+    field_.seen.reserve(512);
+    live_.reserve(4096);
+    tracks_.reserve(512);
+    nextTracks_.reserve(512);
+    ui_.reserve(64);
+}
+
+void Autopilot::feed(long long frame) {
+    if (tapUpAt_ >= 0) {
+        if (frame >= tapUpAt_) {
+            Input::fingerUp(0);
+            tapUpAt_ = -1;
+        }
+        return;
+    }
+    const Scene* scene = SceneManager::activeScene();
+    const std::string_view name = scene ? std::string_view(scene->name()) : std::string_view();
+    if (name != scene_) {
+        scene_ = name;
+        // The run's way through the game, for whoever checks it.
+        Log::info("Autopilot: scene '" + scene_ + "'");
+        sceneSince_ = frame;
+        memory_.taps.clear();
+        tracks_.clear();
+    }
+    if (endAtMenu_ && played_ && name == kMainMenuSceneName) {
+        lift();
+        Application::quitRequested = true;
+        return;
+    }
+    GameObject* ship = nullptr;
+    live_.clear();
+    Runtime::get().liveObjects(live_);
+    for (GameObject* g : live_)
+        if (g->layer == PhysicsLayers::Ship && g->compareTag("Player") && g->activeInHierarchy()) {
+            ship = g;
+            break;
+        }
+    if (ship && steer(*ship, frame)) {
+        played_ = true;
+        return;
+    }
+    lift();
+    menus(frame);
+}
+
+void Autopilot::lift() {
+    if (!steering_) return;
+    Input::fingerUp(0);
+    steering_ = false;
+}
+
+void Autopilot::tap(Vector2 screen, long long frame) {
+    Input::fingerDown(0, screen);
+    tapUpAt_ = frame + kTapFrames;
+    lastTap_ = frame;
+}
+
+Vector2 Autopilot::velocityOf(uint64_t key, Vector2 at, long long frame) {
+    // The tracks are sorted by key: a binary search, and the next frame's list is built in the same order.
+    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), key, [](const Track& t, uint64_t k) { return t.key < k; });
+    Vector2 v;
+    if (it != tracks_.end() && it->key == key && frame > it->frame)
+        v = (at - it->at) * (60.0f / static_cast<float>(frame - it->frame));
+    nextTracks_.push_back({key, at, frame});
+    return v;
+}
+
+void Autopilot::gather(const Camera& camera, long long frame) {
+    const Vector3 a = camera.viewportToWorldPoint({0, 0, 0});
+    const Vector3 b = camera.viewportToWorldPoint({1, 1, 0});
+    const Vector2 lo{std::min(a.x, b.x), std::min(a.z, b.z)}, hi{std::max(a.x, b.x), std::max(a.z, b.z)};
+    // The ship keeps clear of the screen's edges, where what comes in is not yet seen.
+    field_.min = lo + Vector2{1.2f, 1.6f};
+    field_.max = hi - Vector2{1.2f, 1.6f};
+    field_.seen.clear();
+    nextTracks_.clear();
+    for (GameObject* g : live_) {
+        pilot::Kind kind;
+        if (!kindOf(*g, kind) || !g->activeInHierarchy()) continue;
+        const Collider* c = g->getComponent<Collider>();
+        if (!c || !c->enabled()) continue;
+        const Bounds box = c->bounds();
+        const Vector2 at{box.center.x, box.center.z}, half{box.extents.x, box.extents.z};
+        if (!overlaps(at, half, lo, hi)) continue;
+        field_.seen.push_back({kind, at, half, velocityOf(keyOf(*g), at, frame)});
+    }
+    std::sort(nextTracks_.begin(), nextTracks_.end(), [](const Track& x, const Track& y) { return x.key < y.key; });
+    tracks_.swap(nextTracks_);
+}
+
+bool Autopilot::steer(GameObject& ship, long long frame) {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Vector3 p = ship.transform().position();
+    const Vector3 onScreen = camera->worldToViewportPoint(p);
+    if (onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1) return false;
+
+    field_.ship = {p.x, p.z};
+    if (const Collider* hull = ship.getComponent<Collider>()) {
+        const Bounds b = hull->bounds();
+        field_.shipHalf = {b.extents.x, b.extents.z};
+    }
+    if (camera->rolledToLandscape()) {
+        // The ship's nose points against its forward axis; it says which way a landscape stage runs.
+        const Vector3 nose = ship.transform().forward() * -1.0f;
+        if (std::fabs(nose.x) > 0.3f) field_.forward = {nose.x > 0 ? 1.0f : -1.0f, 0};
+        else if (field_.forward.x == 0) field_.forward = {1, 0};
+    } else {
+        field_.forward = {0, 1};
+    }
+    gather(*camera, frame);
+
+    const Vector2 destination = pilot::chooseDestination(field_);
+    const Vector2 rest = field_.ship - field_.forward * kFingerLead;
+    Vector2 step = destination - field_.forward * kFingerLead - rest;
+    if (const float m = step.magnitude(); m > kFingerReach) step = step * (kFingerReach / m);
+    const Vector2 finger = rest + step;
+    const Vector3 s = camera->worldToScreenPoint({finger.x, kFlyingHeight, finger.y});
+    if (!steering_) {
+        Input::fingerDown(0, {s.x, s.y});
+        steering_ = true;
+    } else {
+        Input::fingerMove(0, {s.x, s.y});
+    }
+    return true;
+}
+
+void Autopilot::menus(long long frame) {
+    if (frame - sceneSince_ < 20 || frame - lastTap_ < 20) return;
+    visibleUi(ui_);
+    const float height = static_cast<float>(Screen::height());
+    if (const UiElement* e = pilot::chooseButton(ui_, difficulty_, memory_, frame)) {
+        memory_.taps.emplace_back(e->text, frame);
+        tap({e->x + e->w / 2, height - (e->y + e->h / 2)}, frame);
+        return;
+    }
+    // A screen that waits for a tap (a door, a banner, a cutscene) gets one now and then, where no button is.
+    if (frame - sceneSince_ < kSkipFrames || frame - lastTap_ < kSkipFrames) return;
+    const float width = static_cast<float>(Screen::width());
+    for (const Vector2 top : {Vector2{width / 2, height / 2}, Vector2{width / 2, height * 0.15f},
+                              Vector2{width / 2, height * 0.85f}}) {
+        const bool onButton = std::any_of(ui_.begin(), ui_.end(), [&](const UiElement& e) {
+            return e.interactable && top.x >= e.x && top.x <= e.x + e.w && top.y >= e.y && top.y <= e.y + e.h;
+        });
+        if (!onButton) {
+            tap({top.x, height - top.y}, frame);
+            return;
+        }
+    }
+}

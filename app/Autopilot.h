@@ -1,0 +1,91 @@
+// The game playing itself as a player would: it reads what the screen shows (the UI's buttons by their text, the play
+// field's objects by where they are, how big and of what kind) and answers with the touches a finger would make, fed
+// into Input as a script's are. Windowed it is the attract mode; headless, a run of the whole game.
+#pragma once
+
+#include "app/StateDump.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameObject;
+
+enum class AutopilotDifficulty { Normal, Original };
+
+namespace pilot {
+
+enum class Kind { Enemy, Hazard, Shot, Pickup, Wall };
+
+// Something in view on the play field, in the plane (x, z): its footprint's centre and half sizes, and how fast it
+// moved since the frame before (units per second).
+struct Seen {
+    Kind kind = Kind::Enemy;
+    Vector2 at;
+    Vector2 half{0.5f, 0.5f};
+    Vector2 velocity;
+};
+
+// The play field as the pilot sees it.
+struct Field {
+    Vector2 ship;
+    Vector2 shipHalf{0.9f, 0.8f};
+    Vector2 forward{0, 1}; // where the ship flies and fires: up the screen, or along a landscape stage
+    Vector2 min{-5, -9}, max{5, 9}; // where the ship can go
+    std::vector<Seen> seen;
+};
+
+// Where the ship should be headed: away from what would hit it, toward pickups, under the nearest enemy ahead.
+Vector2 chooseDestination(const Field& field);
+
+// The buttons tapped so far in this scene, with the frame of each tap.
+struct MenuMemory {
+    std::vector<std::pair<std::string, long long>> taps;
+    bool tappedWithin(std::string_view text, long long now, long long frames) const;
+    bool tapped(std::string_view text) const;
+};
+
+// The element to tap next on a menu screen, or null: the game's own way from the first screens to a new mission at
+// `difficulty`. A button tapped in the last two seconds waits, in case its screen was still fading in.
+const UiElement* chooseButton(const std::vector<UiElement>& ui, AutopilotDifficulty difficulty,
+                              const MenuMemory& memory, long long now);
+
+} // namespace pilot
+
+class Autopilot {
+public:
+    // `endAtMenu`: once a stage has been played, coming back to the main menu ends the run (headless runs).
+    Autopilot(AutopilotDifficulty difficulty, bool endAtMenu);
+
+    // Reads the screen and feeds this frame's touches; call after the platform's and the script's input.
+    void feed(long long frame);
+
+private:
+    struct Track {
+        uint64_t key;
+        Vector2 at;
+        long long frame;
+    };
+    bool steer(GameObject& ship, long long frame);
+    void lift();
+    void tap(Vector2 screen, long long frame);
+    void menus(long long frame);
+    void gather(const class Camera& camera, long long frame);
+    Vector2 velocityOf(uint64_t key, Vector2 at, long long frame);
+
+    AutopilotDifficulty difficulty_;
+    bool endAtMenu_;
+    bool played_ = false;
+    bool steering_ = false;
+    long long tapUpAt_ = -1;
+    long long lastTap_ = -1000;
+    long long sceneSince_ = 0;
+    std::string scene_;
+    pilot::MenuMemory memory_;
+    pilot::Field field_;
+    std::vector<UiElement> ui_;
+    std::vector<GameObject*> live_;
+    std::vector<Track> tracks_, nextTracks_;
+};
