@@ -4,6 +4,7 @@
 #include "content/PhysicsLayers.h"
 
 #include "content/scenes/DialogKit.h"
+#include "content/scenes/EndingScene.h"
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/PauseKit.h"

@@ -4,7 +4,5 @@
 #include <string_view>
 
 inline constexpr std::string_view kStage3SceneName = "QelPScene3-FP";
-// Where the mission goes once the boss is gone.
-inline constexpr std::string_view kEndingSceneName = "QelPEndingScene-FP";
 
 void registerStage3Scene();

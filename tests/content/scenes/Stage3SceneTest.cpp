@@ -1,6 +1,7 @@
 // The final stage loaded as the game loads it: the boss version for a fresh start and for a restore at the phase
 // change, the boss bar, and the whole fight played by hits on the turrets, from the opening lines to the ending.
 #include "content/Content.h"
+#include "content/scenes/EndingScene.h"
 #include "content/scenes/Stage3Scene.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
