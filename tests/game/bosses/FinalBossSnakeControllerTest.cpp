@@ -270,3 +270,27 @@ TEST_F(SnakeControllerTest, TheBodyFollowsTheHeadFromTheHole) {
         prev = fromHead;
     }
 }
+
+TEST_F(SnakeControllerTest, ASnakeWithoutItsPartsIsReportedAndDoesNothing) {
+    loadScene([](Scene& s) {
+        addLandscapeCamera(s);
+        s.create("Ship").tag = "Player";
+        GameObject& g = s.create("BareSnake");
+        g.addComponent<FinalBossSnakeController>();
+        g.addComponent<FinalBossSnakeLifeController>();
+    });
+    frames(3);
+    auto* snake = Runtime::get().find("BareSnake")->getComponent<FinalBossSnakeController>();
+    EXPECT_TRUE(Log::contains("BareSnake: the snake's Animator is not set"));
+    EXPECT_EQ(snake->AgujeroSueloConInstancia(false), nullptr);
+    EXPECT_TRUE(Log::contains("BareSnake: posicionAgujeroSuelo is not set"));
+    snake->DisparoVenenoSerpiente();
+    EXPECT_EQ(snake->disparosVenenoLanzados, 1);
+    EXPECT_TRUE(Log::contains("BareSnake: posicionSalidaDisparoVeneno is not set"));
+    snake->forzarAparicionSerpiente();
+    snake->AgujeroSueloNormal(true); // no state machine: never surfacing
+    // Its life still takes hits, with no state machine to shield it.
+    LandsapeGameController::vidaActualSerpiente = 10;
+    snake->getComponent<FinalBossSnakeLifeController>()->GetDamage(2);
+    EXPECT_FLOAT_EQ(LandsapeGameController::vidaActualSerpiente, 8);
+}
