@@ -211,3 +211,12 @@ TEST_F(RipperTest, ThePhaseChangeGlidesTheShipToTheMiddleFromWhereverItSwayed) {
     runSeconds(1);
     EXPECT_GT(std::fabs(boss.ctrl->transform().position().x - boss.mover->posicionFinalX), 0.3f);
 }
+
+TEST_F(RipperTest, LeavingTheSceneWithTheShipStillFlyingRewardsNothing) {
+    build({});
+    runSeconds(1);
+    GameController::puntuacionJugador = 0;
+    loadScene([](Scene& s) { addStageCamera(s); });
+    frame();
+    EXPECT_EQ(GameController::puntuacionJugador, 0);
+}
