@@ -127,9 +127,12 @@ TEST_F(TurretTest, BreakingATurretScoresByDifficultyAndSwitchesItOffOrDestroysIt
     }
 }
 
+namespace {
+const Template kPickup{"RipperTestPickup", [](GameObject& r) { r.addComponent<FPPoolID>(); }};
+}
+
 TEST_F(TurretTest, ABrokenTurretRollsForADropAtItsPlaceOnThePlayPlane) {
-    const Template pickup{"RipperTestPickup", [](GameObject& r) { r.addComponent<FPPoolID>(); }};
-    GameController::pickUpsDisponibles = {&pickup};
+    GameController::pickUpsDisponibles = {&kPickup};
     GameController::droppedPickups.assign(2, Ref<GameObject>());
     build({.pool = true});
     ASSERT_TRUE(runUntil([&] { return boss.ctrl->fuegoactivado; }, 5));
