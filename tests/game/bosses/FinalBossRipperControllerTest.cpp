@@ -220,3 +220,16 @@ TEST_F(RipperTest, LeavingTheSceneWithTheShipStillFlyingRewardsNothing) {
     frame();
     EXPECT_EQ(GameController::puntuacionJugador, 0);
 }
+
+TEST_F(RipperTest, TheBarsAnimatorStopsOnceTheBarIsShownInFullAndHasCaughtUp) {
+    build({});
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->puntosdemiramostrados; }, 2));
+    // A hit while the boss arms leaves the bar's animator running, so the bar can still show.
+    boss.turrets[0]->GetDamage(1, true);
+    runSeconds(0.5f);
+    EXPECT_TRUE(barAnim->enabled());
+    ASSERT_TRUE(runUntil([&] { return barAnim->getBool("activateBossBar"); }, 3));
+    EXPECT_TRUE(barAnim->enabled());
+    ASSERT_TRUE(runUntil([&] { return !barAnim->enabled(); }, 2));
+    EXPECT_GE(bar->value(), boss.ctrl->VidaRipperFase1);
+}
