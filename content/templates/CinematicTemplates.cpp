@@ -136,6 +136,7 @@ const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat
 const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -4, 0); }};
 const Template CineRizoL{"Cine_RIZO_L", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, true, -1, -3); }};
 
-const Template CineCatGO{"Cine_CAT_GO", [](GameObject& r) { buildLandscape(r, kCat, nullptr, false, -1, 3); }};
-const Template CineHawkGO{"Cine_HAWK_GO", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, false, -4, 0); }};
-const Template CineRizoGO{"Cine_RIZO_GO", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, false, -1, -3); }};
+// Above the farewell's box, which covers the bottom of the turned screen.
+const Template CineCatGO{"Cine_CAT_GO", [](GameObject& r) { buildLandscape(r, kCat, nullptr, false, -3, 3); }};
+const Template CineHawkGO{"Cine_HAWK_GO", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, false, -4, 1); }};
+const Template CineRizoGO{"Cine_RIZO_GO", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, false, -2, -0.5f); }};

@@ -16,7 +16,7 @@ extern const Template CineCatL;  // rest (-1, 3)
 extern const Template CineHawkL; // rest (-4, 0)
 extern const Template CineRizoL; // rest (-1, -3)
 
-// The game over's wingmen, facing left: they come in from the right and leave by the left.
+// The game over's wingmen, facing left: they come in from the right and leave by the left; they rest higher up.
 extern const Template CineCatGO;
 extern const Template CineHawkGO;
 extern const Template CineRizoGO;
