@@ -10,14 +10,17 @@
 #include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/art/RipperArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/Intro3Scene.h"
 #include "content/scenes/OpeningScene.h"
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/scenes/Stage3Scene.h"
 
 void registerContent() {
     registerPlayerArt();
@@ -29,13 +32,16 @@ void registerContent() {
     registerHazardArt();
     registerPickupArt();
     registerBackgroundArt();
+    registerRipperArt();
     registerFrontEndArt();
     registerCinematicArt();
     registerSplashScene();
     registerLoadingScene();
     registerGameOverScene();
     registerStage1Scene();
+    registerStage3Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
     registerOpeningScene();
+    registerIntro3Scene();
 }

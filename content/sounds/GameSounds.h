@@ -32,6 +32,9 @@ inline constexpr const char* kShipFlyOff = "ship_fly_off";     // a cinematic sh
 inline constexpr const char* kMusicOpening = "music_opening";  // the squad's theme: the opening and the regroup
 inline constexpr const char* kMusicOuterBelt = "music_outer_belt"; // the quiet before the snake
 inline constexpr const char* kMusicGameOver = "music_game_over";
+inline constexpr const char* kMusicFinalBattle = "music_final_battle"; // the final fight's second phase
+inline constexpr const char* kBeamCharge = "beam_charge";              // the boss's cannon charging
+inline constexpr const char* kBeamLoop = "beam_loop";                  // the great beam while it burns
 } // namespace sounds
 
 // Every clip of the game, built once.

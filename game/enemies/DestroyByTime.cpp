@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Pool.h"
 #include "engine/core/Time.h"
+#include "game/bosses/FinalBossLaserCollisionController.h"
+#include "game/bosses/FinalBossSpecialShootMovement.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/LandscapePlayerLifeController.h"
@@ -20,9 +22,22 @@ void DestroyByTime::onStart() {
     if (!entregado_) lifetime = originalLifeTime;
 }
 
+namespace {
+// A boss shot's parts on a child of the pooled root: the pool ran only the root's own hooks.
+template <class T>
+void entregaHijo(GameObject& raiz) {
+    T* c = raiz.getComponentInChildren<T>(true);
+    if (!c || &c->gameObject() == &raiz) return;
+    c->transform().setPosition(raiz.transform().position());
+    c->onHandOut();
+}
+} // namespace
+
 void DestroyByTime::onHandOut() {
     entregado_ = true;
     lifetime = originalLifeTime;
+    entregaHijo<FinalBossSpecialShootMovement>(gameObject());
+    entregaHijo<FinalBossLaserCollisionController>(gameObject());
 }
 
 void DestroyByTime::onReturn() {
