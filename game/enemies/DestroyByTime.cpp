@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/bosses/FinalBossLaserCollisionController.h"
 #include "game/bosses/FinalBossSpecialShootMovement.h"
+#include "game/bosses/FinalBossSnakeController.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/LandscapePlayerLifeController.h"
@@ -55,6 +56,8 @@ void DestroyByTime::onFrame() {
         if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
         if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
             transform().setPosition(l->transform().position());
+        if (auto* s = g.getComponentInParent<FinalBossSnakeController>())
+            if (GameObject* agujero = s->posicionAgujeroSuelo.get()) transform().setPosition(agujero->transform().position());
     }
     lifetime -= Time::deltaTime();
     if (lifetime <= 0) returnToPool(gameObject());
