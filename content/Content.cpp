@@ -14,6 +14,7 @@
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/Intro2Scene.h"
 #include "content/scenes/Intro3Scene.h"
 #include "content/scenes/OpeningScene.h"
 #include "content/scenes/GameOverScene.h"
@@ -43,5 +44,6 @@ void registerContent() {
     registerLanguageSelectScene();
     registerMainMenuScene();
     registerOpeningScene();
+    registerIntro2Scene();
     registerIntro3Scene();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The cutscenes through the real binary: the opening's banner, its double tap and its five lines on to stage 1, and
-# a tap that skips it part-way; the Ripper cutscene's six lines on to the final stage; and the final game over's
+# a tap that skips it part-way; the snake cutscene's lines, hole and snake on to the snake stage; the Ripper
+# cutscene's six lines on to the final stage; and the final game over's
 # score, one farewell and the way back to the main menu. Each run dumps its state every half second.
 #   cutscenes.sh QEL_BINARY SOURCE_DIR
 set -u
@@ -66,6 +67,21 @@ if dumps:
     check(reached and reached[0] < 1000 + 400, f"skipped: stage 1 follows the tap: {scenes(dumps)}")
     stage = [d for d in dumps if d["scene"] == "QelPScene1-FP"]
     check(stage and stage[-1]["shared"]["MasterDialogController.checkpointActual"] == 0, "skipped: stage 1 from its start")
+
+# The snake cutscene: three lines, the snake's head out of the floor, then the change to the snake stage (which ends
+# the run cleanly in a build without it).
+dumps, log = run("intro2", "QelPIntroScene2-FP", 1700)
+if dumps:
+    seen = texts(dumps, "QelPIntroScene2-FP")
+    for line in ["Entering the outer belt. Too quiet.", "Seismic spike below you, DOG!", "A space snake?! Going after it."]:
+        check(line in seen, f"intro2: the line '{line}' was shown")
+    heads = [o["position"][2] for d in dumps if d["scene"] == "QelPIntroScene2-FP" for o in d["objects"]
+             if o["name"] == "Head"]
+    check(heads and min(heads) < -7 and max(heads) > -2, f"intro2: the snake surfaced and dived: {heads[:3]}")
+    check(any(o["name"].startswith("FX_SnakeHole") for d in dumps for o in d["objects"]), "intro2: the ground opened")
+    order = scenes(dumps)
+    check(order[-1] == "QelPScene2-FP" or "Scene change: 'QelPScene2-FP' is not in this build" in log,
+          f"intro2 leads to the snake stage: {order}")
 
 # The Ripper cutscene: six lines, the villain's ship in the field, then the final stage.
 dumps, _ = run("intro3", "QelPIntroScene3-FP", 3300)
