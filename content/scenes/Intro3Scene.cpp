@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/PoolReservations.h"
 #include "game/story/CinematicPortraitInstantiator.h"
 #include "game/story/IntroScene3MainController.h"
 
@@ -25,6 +26,9 @@ void buildIntro3(Scene& scene) {
     auto spRizo = addCinematicSpawner(scene, "SpCineRIZO", CineRizoP);
     auto spHawk = addCinematicSpawner(scene, "SpCineHAWK", CineHawkP);
     auto spBoss = addCinematicSpawner(scene, "SpCineRipper", RipperCine);
+    // Built before play, so that no arrival stalls a frame.
+    scene.create("Intro3Pools").addComponent<PoolReservations>().reservas = {
+        {&CineCatP, 1}, {&CineRizoP, 1}, {&CineHawkP, 1}, {&RipperCine, 1}};
 
     auto& ctl = scene.create("IntroController").addComponent<IntroScene3MainController>();
     ctl.saleFinalBossMusicClip = sounds::kMusicStage3;
