@@ -41,6 +41,8 @@ TEST_F(OpeningSceneTest, TheBannerHoldsTheSceneUntilItsDoubleTapThenTheSquadGath
     EXPECT_EQ(GameController::contadorTiempoFase, 0);
     ASSERT_TRUE(GameController::InstanciaMainPlayer);
     EXPECT_TRUE(GameController::InstanciaMainPlayer->nameContains("Cine_DOG"));
+    // Nobody dies in a cutscene: its stage controller runs without any death dialog.
+    EXPECT_TRUE(Runtime::get().findObjectOfType<GameController>()->scriptsDialogoMuerte.empty());
     ASSERT_NE(line("O-1"), nullptr);
     EXPECT_EQ(line("O-1")->contadorDialogo, 0);
     tap(2);
