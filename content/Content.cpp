@@ -15,6 +15,8 @@
 #include "content/art/SnakeArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/Intro2Scene.h"
+#include "content/scenes/Intro3Scene.h"
 #include "content/scenes/OpeningScene.h"
 #include "content/scenes/EndingScene.h"
 #include "content/scenes/RewardScene.h"
@@ -48,4 +50,6 @@ void registerContent() {
     registerOpeningScene();
     registerEndingScene();
     registerRewardScene();
+    registerIntro2Scene();
+    registerIntro3Scene();
 }

@@ -15,6 +15,7 @@
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/PoolReservations.h"
 #include "game/frontend/ChangeScene.h"
 #include "game/frontend/DoubleTapDetect.h"
 #include "game/frontend/StartMissionController.h"
@@ -247,6 +248,9 @@ void buildOpening(Scene& scene) {
     auto spCat = addCinematicSpawner(scene, "SpCineCAT", CineCatP);
     auto spHawk = addCinematicSpawner(scene, "SpCineHAWK", CineHawkP);
     auto spRizo = addCinematicSpawner(scene, "SpCineRIZO", CineRizoP);
+    // Built before play, so that no arrival stalls a frame.
+    scene.create("OpeningPools").addComponent<PoolReservations>().reservas = {
+        {&CineCatP, 1}, {&CineHawkP, 1}, {&CineRizoP, 1}};
 
     GameObject& intro = scene.create("IntroController");
     auto& end = intro.addComponent<IntroAndEndingSceneMainController>();

@@ -13,6 +13,7 @@
 #include "content/scenes/Stage3Dialogs.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/PlayerShotTemplates.h"
 #include "content/templates/RipperTemplates.h"
 #include "content/texts/Stage3Texts.h"
 #include "engine/scene/Pool.h"
@@ -36,7 +37,8 @@ void reservePools(Scene& scene) {
     scene.create("Stage3Pools").addComponent<PoolReservations>().reservas = {
         {&ShotTurretAimed, 24}, {&ShotTurretComet, 12}, {&ShotTurretStraight, 12}, {&FxSpark, 16},
         {&FxEnemyMuzzle, 16},   {&FxHit, 12},           {&FxTurretExplosion, 2},   {&BeamFinal, 1},
-        {&BeamMAX, 1},          {&FxBossFinal, 1}};
+        {&BeamMAX, 1},          {&FxBossFinal, 1},      {&PlayerShotLV1, 16},      {&PlayerShotLV2, 16},
+        {&MuzzleFlashFX, 16},   {&ShotSparkFX, 16}};
 }
 
 void buildStage3(Scene& scene) {

@@ -1,7 +1,8 @@
 // Stage 1's specials driven as its dialogs drive them: CAT joins beside the ship and leaves with his farewell,
-// RIZO's event and the fly-by come and go, and the jump gate ends the run.
+// RIZO's event and the fly-by come and go, and the jump gate leads on to the snake cutscene.
 #include "content/Content.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/templates/ArrivalTemplates.h"
 #include "game/allies/AllyLifeController.h"
 #include "game/allies/AllyMovementController.h"
 #include "game/core/GameController.h"
@@ -101,10 +102,11 @@ TEST_F(Stage1ArrivalsTest, RizosEventAndTheFlyByComeAndGo) {
     EXPECT_EQ(live("RipperFlyBy"), nullptr);
 }
 
-TEST_F(Stage1ArrivalsTest, TheJumpGateReachesTheShipAndEndsTheRun) {
+TEST_F(Stage1ArrivalsTest, TheJumpGateReachesTheShipAndLeadsToTheSnakeCutscene) {
     MasterDialogController::escenaActual = "QelPScene1-FP";
     spawner("SpGate").spawnEspecial();
-    for (int i = 0; i < 600 && !Application::quitRequested; ++i) frame();
-    EXPECT_TRUE(Application::quitRequested);
+    auto active = [] { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : std::string(); };
+    for (int i = 0; i < 900 && active() != kStage1NextScene; ++i) frame();
+    EXPECT_EQ(active(), kStage1NextScene);
     EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene2-FP");
 }
