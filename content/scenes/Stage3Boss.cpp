@@ -196,7 +196,11 @@ RipperShip addRipperShip(Scene& scene, const char* name, Vector3 position, bool 
             const Turret& t = kTurrets[i];
             GameObject& g = root.createChild(t.name);
             g.transform().setLocalPosition(t.at);
-            g.addComponent<Renderer>().art = kRipperTurretArt;
+            // A hit washes the turret white and it fades back; the hull beside it flushes red.
+            auto& look = g.addComponent<Renderer>();
+            look.art = kRipperTurretArt;
+            look.material().shaderName = "EnemyBlend";
+            look.material().setFloat("_Blend", 1);
             boss.arrayVidaTorretas.push_back(&turretLife(g, kTurretLife, 1000, hull));
             g.addComponent<FinalBossGiraTorretas>().turnSpeed = 5;
             boss.arrayArmasTorretas.push_back(&gun(g, "Muzzle", {0, 0, 1.2f}, *t.shot, t.fireRate, t.delay));

@@ -82,6 +82,22 @@ TEST_F(Stage3SceneTest, AFreshStartSendsInTheCompleteShipUnderTheBossBar) {
     EXPECT_NEAR(full->transform().position().z, 4.25f, 0.3f);
 }
 
+// The boss switches the bar's animator off once the bar has caught up with its life: a hit before the turrets open
+// fire does that before the bar's own cue, and the bar must still be there.
+TEST_F(Stage3SceneTest, TheBossBarStaysUpWhenAHitComesBeforeTheFightOpens) {
+    load();
+    FinalBossRipperController* boss = story().scriptControlFinalBoss.get();
+    ASSERT_TRUE(playUntil([&] { return boss->puntosdemiramostrados; }, 60 * 30));
+    ASSERT_FALSE(boss->fuegoactivado);
+    boss->arrayVidaTorretas[0]->GetDamage(1, true);
+    ASSERT_TRUE(playUntil([&] { return boss->fuegoactivado; }, 60 * 5));
+    playUntil([] { return false; }, 60);
+    Slider* bar = GameController::FinalBossSlider.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->gameObject().getComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_LT(bar->value(), 60);
+}
+
 TEST_F(Stage3SceneTest, ARestoreAtThePhaseChangeStartsWithThePhase2ShipTheMusicStoppedAndTheOpeningSkipped) {
     load(50);
     EXPECT_FALSE(object("Boss_Full")->activeSelf());
@@ -157,16 +173,20 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
     ASSERT_NE(laser->intanciaLaserFinal.get(), nullptr);
     EXPECT_NE(laser->intanciaLaserFinal->name.find("Beam_MAX"), std::string::npos);
 
-    // The last hit: the final lines, the ship's end with its 10000, and 1 s later the ending.
+    // The last hit: the final lines, the ship's end with its 10000, the bar emptied, and 1 s later the ending.
+    Slider* bar = GameController::FinalBossSlider.get();
+    EXPECT_FLOAT_EQ(bar->gameObject().getComponent<CanvasGroup>()->alpha, 1);
     const int score = GameController::puntuacionJugador;
     cannon->GetDamage(100, true);
     GameObject* ship = &boss->gameObject();
     ASSERT_TRUE(playUntil([&] { return !ship->activeSelf(); }, 60 * 40));
     EXPECT_EQ(GameController::puntuacionJugador, score + 10000);
+    playUntil([] { return false; }, 30);
+    EXPECT_LT(bar->value(), 1);
     FadeScene* fade = object("FadeCanvas") ? object("FadeCanvas")->getComponent<FadeScene>() : nullptr;
     if (!fade) fade = Runtime::get().findObjectOfType<FadeScene>();
     ASSERT_NE(fade, nullptr);
-    ASSERT_TRUE(playUntil([&] { return fade->finDelJuego; }, 90));
+    ASSERT_TRUE(playUntil([&] { return fade->finDelJuego; }, 50));
     EXPECT_EQ(fade->escenaAlMorir, kEndingSceneName);
     EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal);
     EXPECT_EQ(QelRewardMenuController::actualRewardSelected, "NewDog");
