@@ -45,10 +45,11 @@ void FinalBossLASERFINALController::onFrame() {
     mantenimientoLaserFinal();
 }
 
-// Thresholds crossed in one frame share one episode.
+// Thresholds crossed in one frame share one episode. One crossed while an episode is under way waits for its
+// end and starts its own, so that every threshold brings its beam.
 void FinalBossLASERFINALController::controlActivacionLaserFinal() {
     const FinalBossRipperController* jefe = scriptMaestroFinalBoss.get();
-    if (!jefe) return;
+    if (!jefe || activarLaserFinal) return;
     const float vida = jefe->VidaRipperFase2;
     if (vidaDisparoLaserFINAL1 > vida && !DisparoDeLaser1Lanzado) {
         desactivarArmasSecundariasFinalBoss();

@@ -98,10 +98,13 @@ void FinalBossRipperController::onFrame() {
     controlaComportamientoBoss();
 }
 
+// Once the bar has caught up with the life, its animator stops so that the life alone drives it. Only a bar
+// already shown in full is stopped: one frozen before that (a turret hit while the boss arms) would never appear.
 void FinalBossRipperController::desactivarAnimadorBarraBoss() {
     Animator* a = animadorSliderBoss.get();
     Slider* barra = GameController::FinalBossSlider.get();
     if (!a || !barra || !a->isActiveAndEnabled()) return;
+    if (!a->getBool("activateBossBar") || a->getCurrentAnimatorStateInfo().normalizedTime < 1) return;
     if (barra->value() >= VidaRipperFase1) a->setEnabled(false);
 }
 

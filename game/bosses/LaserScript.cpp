@@ -166,6 +166,8 @@ Routine LaserScript::DisableLaser(float timer) {
     isOver = false;
     for (const auto& ref : lineRenderers)
         if (LineRenderer* lr = ref.get()) lr->setEnabled(false);
+    // The hum goes with the strands, whatever volume the switch-off left it.
+    if (AudioSource* a = altavozLaser.get()) a->stop();
 }
 
 void LaserScript::ShrinkLaserCaller() {

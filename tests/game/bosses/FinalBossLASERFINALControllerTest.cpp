@@ -123,3 +123,19 @@ TEST_F(BeamEpisodeTest, TheBeamHurtsAShipInItsRayAndNotOneBesideIt) {
         }
     }
 }
+
+TEST_F(BeamEpisodeTest, AThresholdCrossedDuringAnEpisodeBringsItsOwnBeamAfterwards) {
+    build({});
+    toPhase2();
+    hitTo(43);
+    ASSERT_TRUE(runUntil([&] { return l().laserDisparado; }, 6));
+    hitTo(25);
+    runSeconds(1);
+    EXPECT_FALSE(l().DisparoDeLaser2Lanzado);
+    ASSERT_TRUE(runUntil([&] { return !l().activarLaserFinal; }, 5));
+    frame();
+    EXPECT_TRUE(l().DisparoDeLaser2Lanzado);
+    EXPECT_TRUE(l().activarLaserFinal);
+    ASSERT_TRUE(runUntil([&] { return l().laserDisparado; }, 6));
+    EXPECT_TRUE(l().scriptControlLaserFinal->isStarting);
+}

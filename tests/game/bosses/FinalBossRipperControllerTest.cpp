@@ -211,3 +211,25 @@ TEST_F(RipperTest, ThePhaseChangeGlidesTheShipToTheMiddleFromWhereverItSwayed) {
     runSeconds(1);
     EXPECT_GT(std::fabs(boss.ctrl->transform().position().x - boss.mover->posicionFinalX), 0.3f);
 }
+
+TEST_F(RipperTest, LeavingTheSceneWithTheShipStillFlyingRewardsNothing) {
+    build({});
+    runSeconds(1);
+    GameController::puntuacionJugador = 0;
+    loadScene([](Scene& s) { addStageCamera(s); });
+    frame();
+    EXPECT_EQ(GameController::puntuacionJugador, 0);
+}
+
+TEST_F(RipperTest, TheBarsAnimatorStopsOnceTheBarIsShownInFullAndHasCaughtUp) {
+    build({});
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->puntosdemiramostrados; }, 2));
+    // A hit while the boss arms leaves the bar's animator running, so the bar can still show.
+    boss.turrets[0]->GetDamage(1, true);
+    runSeconds(0.5f);
+    EXPECT_TRUE(barAnim->enabled());
+    ASSERT_TRUE(runUntil([&] { return barAnim->getBool("activateBossBar"); }, 3));
+    EXPECT_TRUE(barAnim->enabled());
+    ASSERT_TRUE(runUntil([&] { return !barAnim->enabled(); }, 2));
+    EXPECT_GE(bar->value(), boss.ctrl->VidaRipperFase1);
+}

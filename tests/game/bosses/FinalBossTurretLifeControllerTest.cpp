@@ -126,3 +126,27 @@ TEST_F(TurretTest, BreakingATurretScoresByDifficultyAndSwitchesItOffOrDestroysIt
         EXPECT_FLOAT_EQ(boss.ctrl->VidaRipperFase1, 50);
     }
 }
+
+namespace {
+const Template kPickup{"RipperTestPickup", [](GameObject& r) { r.addComponent<FPPoolID>(); }};
+}
+
+TEST_F(TurretTest, ABrokenTurretRollsForADropAtItsPlaceOnThePlayPlane) {
+    GameController::pickUpsDisponibles = {&kPickup};
+    GameController::droppedPickups.assign(2, Ref<GameObject>());
+    build({.pool = true});
+    ASSERT_TRUE(runUntil([&] { return boss.ctrl->fuegoactivado; }, 5));
+    FinalBossTurretLifeController& t = *boss.turrets[1];
+    t.multiplicadorAparicion = 10000; // every roll lands in the first band
+    Vector3 at;
+    inFrame([&] {
+        at = t.transform().position();
+        t.GetDamage(10, true);
+    });
+    GameObject* drop = GameController::droppedPickups[0].get();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->transform().position(), (Vector3{at.x, 5, at.z}));
+    EXPECT_FALSE(GameController::droppedPickups[1]);
+    // Broken off and set up again for a later activation: its drop flags are clear.
+    EXPECT_FALSE(t.pickUpDropeado);
+}

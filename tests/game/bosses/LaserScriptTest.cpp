@@ -127,6 +127,7 @@ TEST_F(LaserScriptTest, StrandsFlareAndSettleThenShrinkWhileStillHurtingAndTheSo
     EXPECT_LT(life->PlayerHealth, 20);
     runSeconds(0.6f);
     EXPECT_FALSE(beam->isOver);
+    EXPECT_FALSE(speaker.isPlaying());
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(strand(i).enabled());
         EXPECT_LE(LaserScript::anchura(strand(i)), 0.1f);
