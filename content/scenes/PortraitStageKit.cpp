@@ -59,23 +59,20 @@ RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, 
     return rt;
 }
 
-// The boss bar is up while the boss is on the field, its fill following the boss's life from the start. It flashes
-// when "activateBossBar" is set as the fight opens and fades when that is cleared at the boss's end. It never waits
-// for the bool to appear: the boss switches this animator off as soon as the bar has caught up with its life, which
-// a first hit before the turrets open fire does before the cue; the bar then simply empties with the boss.
+// The boss bar fades in while "activateBossBar" holds, as the fight opens, and fades away when it is cleared at the
+// boss's end; in between the boss switches this animator off and its life alone drives the bar.
 const AnimatorController& bossBarAnimation() {
     static const AnimatorController anim = AnimatorBuilder("HudBossBar")
                                                .boolParam("activateBossBar")
-                                               .state("Up", 1.0f)
+                                               .state("Hidden", 0.4f)
                                                .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 1.0f)
-                                               .to("Flash")
+                                               .key(0, 0.0f)
+                                               .to("Shown")
                                                .when("activateBossBar")
-                                               .state("Flash", 0.4f)
-                                               .track(AnimationTrack::Property::LocalScale)
-                                               .key(0, Vector3{1, 1, 1})
-                                               .key(0.15f, Vector3{1.06f, 1.3f, 1})
-                                               .key(0.4f, Vector3{1, 1, 1})
+                                               .state("Shown", 0.4f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 0.0f)
+                                               .key(0.4f, 1.0f)
                                                .to("Gone")
                                                .whenNot("activateBossBar")
                                                .state("Gone", 0.5f)
@@ -90,7 +87,7 @@ void addBossBar(GameObject& canvas, StageHud& hud, const SceneText& name) {
     GameObject& bar = canvas.createChild("MUESTRAPortraitFinalBossSlider");
     // Between the HUD's top row and the dialog banner, clear of the pause button.
     place(bar, {0.5f, 1}, {0.5f, 1}, {0, -200}, {700, 30});
-    bar.addComponent<CanvasGroup>().alpha = 1;
+    bar.addComponent<CanvasGroup>().alpha = 0;
     auto& slider = bar.addComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 1;

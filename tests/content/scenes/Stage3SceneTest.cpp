@@ -82,8 +82,8 @@ TEST_F(Stage3SceneTest, AFreshStartSendsInTheCompleteShipUnderTheBossBar) {
     EXPECT_NEAR(full->transform().position().z, 4.25f, 0.3f);
 }
 
-// The boss switches the bar's animator off once the bar has caught up with its life: a hit before the turrets open
-// fire does that before the bar's own cue, and the bar must still be there.
+// The boss switches the bar's animator off once the bar is up and has caught up with its life: a hit before the
+// turrets open fire comes before the bar's cue, and the bar must still come up.
 TEST_F(Stage3SceneTest, TheBossBarStaysUpWhenAHitComesBeforeTheFightOpens) {
     load();
     FinalBossRipperController* boss = story().scriptControlFinalBoss.get();
@@ -173,7 +173,7 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
     ASSERT_NE(laser->intanciaLaserFinal.get(), nullptr);
     EXPECT_NE(laser->intanciaLaserFinal->name.find("Beam_MAX"), std::string::npos);
 
-    // The last hit: the final lines, the ship's end with its 10000, the bar emptied, and 1 s later the ending.
+    // The last hit: the final lines, the ship's end with its 10000, the bar gone, and 1 s later the ending.
     Slider* bar = GameController::FinalBossSlider.get();
     EXPECT_FLOAT_EQ(bar->gameObject().getComponent<CanvasGroup>()->alpha, 1);
     const int score = GameController::puntuacionJugador;
@@ -181,8 +181,8 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
     GameObject* ship = &boss->gameObject();
     ASSERT_TRUE(playUntil([&] { return !ship->activeSelf(); }, 60 * 40));
     EXPECT_EQ(GameController::puntuacionJugador, score + 10000);
-    playUntil([] { return false; }, 30);
-    EXPECT_LT(bar->value(), 1);
+    playUntil([] { return false; }, 40);
+    EXPECT_LT(bar->gameObject().getComponent<CanvasGroup>()->alpha, 0.05f);
     FadeScene* fade = object("FadeCanvas") ? object("FadeCanvas")->getComponent<FadeScene>() : nullptr;
     if (!fade) fade = Runtime::get().findObjectOfType<FadeScene>();
     ASSERT_NE(fade, nullptr);
