@@ -17,7 +17,11 @@
 #include "game/story/DialogController.h"
 #include "game/story/FinalBossHistoryDeployer.h"
 #include "game/story/MasterDialogController.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/persistence/JSONController.h"
+#include "game/persistence/SaveScript.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FlowFixture.h"
 
 #include <string>
 #include <vector>
@@ -196,4 +200,37 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
                                             "DialogoPC",   "DialogoL1",   "DialogoL2", "DialogoLMAX", "DialogoF1",
                                             "DialogoF2",   "DialogoF3"};
     EXPECT_EQ(heard, lines);
+}
+
+// A saved game at the phase change, continued from another scene, leads through the loading screen into the final
+// stage, which resumes with the phase-2 ship.
+class Stage3ContinueTest : public FlowFixture {};
+
+TEST_F(Stage3ContinueTest, ASavedGameAtThePhaseChangeContinuesInTheFinalStage) {
+    registerContent();
+    MasterDialogController::escenaActual = std::string(kStage3SceneName);
+    MasterDialogController::checkpointActual = 50;
+    ChangeScene* change = nullptr;
+    loadScene([&change](Scene& s) {
+        Kit kit = addFade(s);
+        kit.fade->fadeInicial = false;
+        GameObject& g = s.create("Continue");
+        g.addComponent<JSONController>();
+        auto& save = g.addComponent<SaveScript>();
+        change = &g.addComponent<ChangeScene>();
+        change->scriptFadeFinal = kit.fade;
+        change->scriptDeGuardado = &save;
+    });
+    frame();
+    ASSERT_TRUE(change->scriptDeGuardado->SaveData().ok());
+    MasterDialogController::checkpointActual = 0; // the continue reads it back from the save
+    change->cargaPartidaGuardada();
+    ASSERT_TRUE(runUntilScene(std::string(kStage3SceneName), 60 * 10));
+    frame();
+    EXPECT_FLOAT_EQ(MasterDialogController::checkpointActual, 50);
+    GameObject* phase2 = nullptr;
+    for (auto& g : SceneManager::activeScene()->objects())
+        if (g->name == "Boss_Phase2") phase2 = g.get();
+    ASSERT_NE(phase2, nullptr);
+    EXPECT_TRUE(phase2->activeSelf());
 }
