@@ -16,6 +16,12 @@ inline constexpr const char* kRipperShotAimedArt = "RipperShotAimed";
 inline constexpr const char* kRipperShotCometArt = "RipperShotComet";
 inline constexpr const char* kRipperShotStraightArt = "RipperShotStraight";
 
+// Where the six turrets sit, in the ship's frame (nose toward +z), from the left wing tip to the right; the final
+// cannon rises from the middle of the hull.
+inline constexpr Vector3 kRipperTurretSpots[6] = {{-4.0f, 0.1f, 0.1f}, {-2.5f, 0.1f, 1.2f}, {-1.0f, 0.1f, 2.2f},
+                                                  {1.0f, 0.1f, 2.2f},  {2.5f, 0.1f, 1.2f},  {4.0f, 0.1f, 0.1f}};
+inline constexpr Vector3 kRipperFinalTurretSpot{0, 0.15f, -0.2f};
+
 // The three strands of a beam, from the white-hot core out to the wide halo; the full-power beam burns redder.
 enum class RipperBeamStrand { Core, Glow, Outer };
 Gradient ripperBeamGradient(RipperBeamStrand strand, bool fullPower);

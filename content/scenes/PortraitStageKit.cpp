@@ -1,5 +1,7 @@
 #include "content/scenes/PortraitStageKit.h"
 
+#include "content/PhysicsLayers.h"
+#include "content/art/BackgroundArt.h"
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/HudLanguage.h"
@@ -9,6 +11,8 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/texts/Stage1Texts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/presentation/Renderer.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +20,8 @@
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
+#include "game/enemies/DestroyByBoundary.h"
+#include "game/spawning/Orv_TextureOffset.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
@@ -53,31 +59,82 @@ RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, 
     return rt;
 }
 
-// The boss bar slides in while "activateBossBar" holds and fades away when it is cleared.
+// The boss bar fades in while "activateBossBar" holds, as the fight opens, and fades away when it is cleared at the
+// boss's end; in between the boss switches this animator off and its life alone drives the bar.
 const AnimatorController& bossBarAnimation() {
-    static const AnimatorController anim = AnimatorBuilder::fadeOnBool("HudBossBar", "activateBossBar", 0.4f);
+    static const AnimatorController anim = AnimatorBuilder("HudBossBar")
+                                               .boolParam("activateBossBar")
+                                               .state("Hidden", 0.4f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 0.0f)
+                                               .to("Shown")
+                                               .when("activateBossBar")
+                                               .state("Shown", 0.4f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 0.0f)
+                                               .key(0.4f, 1.0f)
+                                               .to("Gone")
+                                               .whenNot("activateBossBar")
+                                               .state("Gone", 0.5f)
+                                               .track(AnimationTrack::Property::Alpha)
+                                               .key(0, 1.0f)
+                                               .key(0.5f, 0.0f)
+                                               .build();
     return anim;
 }
 
 void addBossBar(GameObject& canvas, StageHud& hud, const SceneText& name) {
     GameObject& bar = canvas.createChild("MUESTRAPortraitFinalBossSlider");
-    place(bar, {0.5f, 1}, {0.5f, 1}, {0, -262}, {860, 34});
+    // Between the HUD's top row and the dialog banner, clear of the pause button.
+    place(bar, {0.5f, 1}, {0.5f, 1}, {0, -200}, {700, 30});
     bar.addComponent<CanvasGroup>().alpha = 0;
     auto& slider = bar.addComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 1;
     slider.background = {0.16f, 0.02f, 0.04f, 0.85f};
     slider.fill = {0.95f, 0.16f, 0.12f, 1};
-    bar.addComponent<Animator>().controller = &bossBarAnimation();
+    auto& anim = bar.addComponent<Animator>();
+    anim.controller = &bossBarAnimation();
+    anim.keepStateOnDisable = true; // switched on again at the boss's end, it fades from where it stood
     GameObject& label = bar.createChild("BossName");
-    place(label, {0.5f, 1}, {0.5f, 0}, {0, 6}, {860, 56});
+    place(label, {0.5f, 1}, {0.5f, 0}, {0, 2}, {700, 44});
     Text& text = followLanguage(label, name);
-    text.fontSize = 40;
+    text.fontSize = 34;
     text.bold = true;
     text.color = {1.0f, 0.45f, 0.38f, 1};
     hud.bossBar = &slider;
 }
+
+void addLayer(Scene& scene, const char* name, const char* art, float y, float speed, Color tint) {
+    GameObject& g = scene.create(name);
+    g.transform().setPosition({0, y, 0});
+    auto& r = g.addComponent<Renderer>();
+    r.art = art;
+    r.material().color = tint;
+    r.sortingOrder = -100;
+    auto& scroll = g.addComponent<Orv_TextureOffset>();
+    scroll.isVerticalScroll = true;
+    scroll.topToBottom = true;
+    scroll.scrollSpeed = speed;
+}
 } // namespace
+
+void addBoundary(Scene& scene) {
+    GameObject& g = scene.create("limiteEscenario");
+    g.tag = "limiteEscenario";
+    g.layer = PhysicsLayers::Boundary;
+    auto& box = g.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {18, 15, 30};  // x -9..9, y -5..10, z -14..16
+    box.center = {0, 2.5f, 1};
+    g.addComponent<DestroyByBoundary>();
+}
+
+void addBackground(Scene& scene, Color nebula) {
+    addLayer(scene, "FondoEstrellasLejanas", kBgDeepStarsArt, -3, 0.02f, {1, 1, 1, 1});
+    addLayer(scene, "FondoNebulosa", kBgNebulaArt, -2, 0.05f, nebula);
+    addLayer(scene, "FondoEstrellas", kBgStarsArt, -1, 0.1f, {1, 1, 1, 1});
+}
 
 CameraShake& buildMainCamera(Scene& scene) {
     GameObject& cam = scene.create("Main Camera");

@@ -2,6 +2,7 @@
 // game-over panel, and the stage core object (stage controller, music, stage script and save kit).
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <string_view>
@@ -49,6 +50,11 @@ struct StageCore {
     AudioSource& music;
 };
 
+// The play area's boundary: whatever leaves it goes back to its pool. On the ignore-rays layer so that the
+// finger's ray reaches the ship through it.
+void addBoundary(Scene& scene);
+// Far stars crawl, the nebula drifts, near stars stream: depth from three speeds. `nebula` tints the clouds.
+void addBackground(Scene& scene, Color nebula = Color{1, 1, 1, 1});
 // Orthographic, looking straight down from y 20 with screen-up along +z: the play area is x +-5.625, z +-9.5.
 CameraShake& buildMainCamera(Scene& scene);
 // Score, lives, health bar, hero portrait, the checkpoint line and the failed-save notice; with `bossName` (a text

@@ -1,21 +1,18 @@
 #include "content/scenes/Stage1Waves.h"
 #include "content/PhysicsLayers.h"
 
-#include "content/art/BackgroundArt.h"
+#include "content/scenes/PortraitStageKit.h"
+
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerShotTemplates.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/core/PoolReservations.h"
-#include "game/enemies/DestroyByBoundary.h"
-#include "game/spawning/Orv_TextureOffset.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 
 #include <initializer_list>
@@ -23,39 +20,6 @@
 
 namespace {
 constexpr float kPortraitY = 5;
-
-// The play area's boundary: whatever leaves it goes back to its pool. On the ignore-rays layer so that the
-// finger's ray reaches the ship through it.
-void addBoundary(Scene& scene) {
-    GameObject& g = scene.create("limiteEscenario");
-    g.tag = "limiteEscenario";
-    g.layer = PhysicsLayers::Boundary;
-    auto& box = g.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = {18, 15, 30};  // x -9..9, y -5..10, z -14..16
-    box.center = {0, 2.5f, 1};
-    g.addComponent<DestroyByBoundary>();
-}
-
-void addLayer(Scene& scene, const char* name, const char* art, float y, float speed, Color tint) {
-    GameObject& g = scene.create(name);
-    g.transform().setPosition({0, y, 0});
-    auto& r = g.addComponent<Renderer>();
-    r.art = art;
-    r.material().color = tint;
-    r.sortingOrder = -100;
-    auto& scroll = g.addComponent<Orv_TextureOffset>();
-    scroll.isVerticalScroll = true;
-    scroll.topToBottom = true;
-    scroll.scrollSpeed = speed;
-}
-
-// Far stars crawl, the nebula drifts, near stars stream: depth from three speeds.
-void addBackground(Scene& scene) {
-    addLayer(scene, "FondoEstrellasLejanas", kBgDeepStarsArt, -3, 0.02f, {1, 1, 1, 1});
-    addLayer(scene, "FondoNebulosa", kBgNebulaArt, -2, 0.05f, {1, 1, 1, 1});
-    addLayer(scene, "FondoEstrellas", kBgStarsArt, -1, 0.1f, {1, 1, 1, 1});
-}
 
 PortraitTIMEArrayInstantiator& addWave(Scene& scene, const char* name, float interval,
                                        std::initializer_list<const Template*> kinds) {

@@ -63,21 +63,17 @@ const AnimatorController& reticleAnimation() {
 
 struct Turret {
     const char* name;
-    Vector3 at; // in the ship's frame: nose toward +z
     const Template* shot;
     float fireRate;
     float delay;
 };
 
-// Comets from the wing tips, aimed orbs from the wings, straight bolts from the bow.
+// Comets from the wing tips, aimed orbs from the wings, straight bolts from the bow (at kRipperTurretSpots).
 constexpr float kTurretLife = 10;
 const Turret kTurrets[6] = {
-    {"T1", {-4.0f, 0.1f, 0.1f}, &ShotTurretComet, 2.4f, 0.0f},
-    {"T2", {-2.5f, 0.1f, 1.2f}, &ShotTurretAimed, 1.8f, 0.5f},
-    {"T3", {-1.0f, 0.1f, 2.2f}, &ShotTurretStraight, 1.6f, 0.9f},
-    {"T4", {1.0f, 0.1f, 2.2f}, &ShotTurretStraight, 1.6f, 1.2f},
-    {"T5", {2.5f, 0.1f, 1.2f}, &ShotTurretAimed, 1.8f, 0.3f},
-    {"T6", {4.0f, 0.1f, 0.1f}, &ShotTurretComet, 2.4f, 0.7f},
+    {"T1", &ShotTurretComet, 2.4f, 0.0f},    {"T2", &ShotTurretAimed, 1.8f, 0.5f},
+    {"T3", &ShotTurretStraight, 1.6f, 0.9f}, {"T4", &ShotTurretStraight, 1.6f, 1.2f},
+    {"T5", &ShotTurretAimed, 1.8f, 0.3f},    {"T6", &ShotTurretComet, 2.4f, 0.7f},
 };
 
 struct Hull {
@@ -195,8 +191,12 @@ RipperShip addRipperShip(Scene& scene, const char* name, Vector3 position, bool 
         for (size_t i = 0; i < 6; ++i) {
             const Turret& t = kTurrets[i];
             GameObject& g = root.createChild(t.name);
-            g.transform().setLocalPosition(t.at);
-            g.addComponent<Renderer>().art = kRipperTurretArt;
+            g.transform().setLocalPosition(kRipperTurretSpots[i]);
+            // A hit washes the turret white and it fades back; the hull beside it flushes red.
+            auto& look = g.addComponent<Renderer>();
+            look.art = kRipperTurretArt;
+            look.material().shaderName = "EnemyBlend";
+            look.material().setFloat("_Blend", 1);
             boss.arrayVidaTorretas.push_back(&turretLife(g, kTurretLife, 1000, hull));
             g.addComponent<FinalBossGiraTorretas>().turnSpeed = 5;
             boss.arrayArmasTorretas.push_back(&gun(g, "Muzzle", {0, 0, 1.2f}, *t.shot, t.fireRate, t.delay));
@@ -207,7 +207,7 @@ RipperShip addRipperShip(Scene& scene, const char* name, Vector3 position, bool 
 
     // The final cannon rises from the middle of the hull at the phase change.
     GameObject& tf = root.createChild("TF");
-    tf.transform().setLocalPosition({0, 0.15f, -0.2f});
+    tf.transform().setLocalPosition(kRipperFinalTurretSpot);
     tf.transform().setLocalScale({0, 0, 0});
     tf.addComponent<Renderer>().art = kRipperFinalTurretArt;
     boss.scriptVidaFinal = &turretLife(tf, 1, 0, hull);

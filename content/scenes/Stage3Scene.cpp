@@ -45,6 +45,9 @@ void buildStage3(Scene& scene) {
     PhysicsLayers::configure();
     buildMainCamera(scene);
     scene.create("PoolManager").addComponent<PoolManager>();
+    addBoundary(scene);
+    // The clouds burn red round the villain's ship.
+    addBackground(scene, {1.0f, 0.45f, 0.4f, 1});
     StageHud hud = buildStageHud(scene, &stage3Line("hud.boss"));
     DialogKit dialogs = buildDialogKit(scene);
     GameOverPanel gameOver = buildGameOverPanel(scene);

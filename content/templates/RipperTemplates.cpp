@@ -147,3 +147,16 @@ const Template ShotTurretComet{"ShotTurretCometa", &buildComet};
 const Template ShotTurretStraight{"ShotTurretStraight", &buildStraight};
 const Template BeamFinal{"Beam_Final", [](GameObject& r) { buildBeam(r, {false, 2, 1.0f}); }};
 const Template BeamMAX{"Beam_MAX", [](GameObject& r) { buildBeam(r, {true, 3, 1.5f}); }};
+
+void addRipperLook(GameObject& root) {
+    auto part = [&root](const char* name, const char* art, Vector3 at) {
+        GameObject& g = root.createChild(name);
+        g.transform().setLocalPosition(at);
+        g.addComponent<Renderer>().art = art;
+    };
+    part("Hull", kRipperBossHullArt, {});
+    part("WingRight", kRipperWingRightArt, {});
+    part("WingLeft", kRipperWingLeftArt, {});
+    const char* names[6] = {"T1", "T2", "T3", "T4", "T5", "T6"};
+    for (int i = 0; i < 6; ++i) part(names[i], kRipperTurretArt, kRipperTurretSpots[i]);
+}

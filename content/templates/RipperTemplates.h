@@ -8,3 +8,8 @@ extern const Template ShotTurretComet;    // "ShotTurretCometa": a violet comet 
 extern const Template ShotTurretStraight; // "ShotTurretStraight": an amber bolt straight down the field
 extern const Template BeamFinal;          // "Beam_Final": the great beam, three strands of magenta fire
 extern const Template BeamMAX;            // "Beam_MAX": the full-power beam, wider, redder and harder
+
+class GameObject;
+// The villain's ship as it looks, without colliders or behaviour, on `root` (nose toward its local +z): hull, wings
+// and the six turrets, for the scenes that show the ship without fighting it.
+void addRipperLook(GameObject& root);

@@ -10,17 +10,20 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 
-# SWEEP: the finger lands under the ship after its entry flight, then drags it from x -4.5 to 3.5 and back every
-# 8 s, 1.5 below the boss's guns' line of fire (screen pixels from the top left: x 0..1080, z 10..-10 -> 0..1920).
-python3 - "$tmp/sweep.txt" <<'PY'
+# SWEEP: the finger lands under the ship after its entry flight, then drags it slowly from x -4.5 to 3.5 and back
+# every 16 s, the ship 1.5 above the finger (screen pixels from the top left: x -5.625..5.625 -> 0..1080, z 10..-10 ->
+# 0..1920).
+# The beam runs use a quicker sweep (8 s), which dodges the final cannon's shots until the first beam's warning.
+python3 - "$tmp/sweep.txt" "$tmp/dodge.txt" <<'PY'
 import sys
-out = ["300 touch-down 540 1776"]
-for f in range(310, 40000, 4):
-    ph = ((f - 310) / 480.0) % 1.0
-    tri = 4 * ph - 1 if ph < 0.5 else 3 - 4 * ph
-    x = -0.5 + 4.0 * tri
-    out.append("%d touch-move %.0f %.0f" % (f, (x + 5.625) / 11.25 * 1080, (10 + 7.5) / 20 * 1920))
-open(sys.argv[1], "w").write("\n".join(out) + "\n")
+for path, period in ((sys.argv[1], 960.0), (sys.argv[2], 480.0)):
+    out = ["300 touch-down 540 1776"]
+    for f in range(310, 40000, 4):
+        ph = ((f - 310) / period) % 1.0
+        tri = 4 * ph - 1 if ph < 0.5 else 3 - 4 * ph
+        x = -0.5 + 4.0 * tri
+        out.append("%d touch-move %.0f %.0f" % (f, (x + 5.625) / 11.25 * 1080, (10 + 7.5) / 20 * 1920))
+    open(path, "w").write("\n".join(out) + "\n")
 PY
 
 # run NAME DATA_DIR FLAGS...: a headless stage-3 run; its state lines go to NAME.jsonl, its log to NAME.err
@@ -58,15 +61,17 @@ mkdir -p "$tmp/probe" "$tmp/inray" "$tmp/beside"
 for d in probe inray beside; do cp "$tmp/resumed/Qelgamesave.save" "$tmp/$d/"; done
 run resumed "$tmp/resumed" --invulnerable --frames 600 --dump-every 30 --input "$tmp/sweep.txt"
 
-# The beam without --invulnerable: the probe sweeps until the first beam's warning, then one ship parks in the ray
+# The beam without --invulnerable: the probe dodges until the first beam's warning, then one ship parks in the ray
 # (x -0.5, where the boss fires from) and one beside it (x 4), from the same frame on.
-run probe "$tmp/probe" --frames 3000 --dump-every 10 --input "$tmp/sweep.txt"
+run probe "$tmp/probe" --frames 3000 --dump-every 10 --input "$tmp/dodge.txt"
 warn=$(python3 - "$tmp/probe.jsonl" <<'PY'
 import json, sys
 phase_line_seen = False
 for line in open(sys.argv[1]):
     s = json.loads(line)
     texts = [e["text"] for e in s["ui"] if e["name"] in ("LineText", "IncomingText") and e["text"]]
+    if s["shared"]["GameController.vidasActualesJugador"] != 3:
+        break  # shot down before the beam: a death line would pass for the warning
     if "Enough! Face my real cannon!" in texts:
         phase_line_seen = True
     elif phase_line_seen and texts:
@@ -74,10 +79,10 @@ for line in open(sys.argv[1]):
         break
 PY
 )
-[ -n "$warn" ] || { echo "FAIL the probe saw no beam warning"; exit 1; }
+[ -n "$warn" ] || { echo "FAIL the probe saw no beam warning with all its lives"; exit 1; }
 for side in inray:-0.5 beside:4.0; do
     name=${side%%:*} x=${side#*:}
-    awk -v w="$warn" '$1 < w + 20' "$tmp/sweep.txt" >"$tmp/$name.txt"
+    awk -v w="$warn" '$1 < w + 20' "$tmp/dodge.txt" >"$tmp/$name.txt"
     python3 -c "import sys; print('%d touch-move %.0f 1680' % (int(sys.argv[1]) + 20, (float(sys.argv[2]) + 5.625) / 11.25 * 1080))" \
         "$warn" "$x" >>"$tmp/$name.txt"
     run "$name" "$tmp/$name" --frames $((warn + 600)) --dump-every 10 --input "$tmp/$name.txt"
@@ -108,7 +113,7 @@ sh = lambda s: s["shared"]
 zs = [obj(s, "Boss_Full")["position"][2] for s in states[:10]]
 check(zs[0] > 14 and abs(zs[-1] - 4.25) < 0.4 and zs == sorted(zs, reverse=True), "the descent: %s" % zs)
 
-# The turrets break one at a time, never two in the same second, and their first line is said.
+# The turrets break one at a time, never two in the same second, with their lines after the first, third and fifth.
 alive = [sum(1 for t in ("T1", "T2", "T3", "T4", "T5", "T6") if obj(s, t)["active"]) for s in states]
 drops = [a - b for a, b in zip(alive, alive[1:]) if a != b]
 check(alive[0] == 6 and alive[-1] == 0 and drops == [1] * 6, "turrets alive over time: %s" % sorted(set(alive)))
@@ -117,14 +122,15 @@ for s in states:
     for t in texts(s):
         if t not in shown:
             shown.append(t)
-check("One turret down!" in shown, "no turret line: %s" % shown)
+turret_lines = ["One turret down!", "Half of them gone!", "Only one left!"]
+check([t for t in shown if t in turret_lines] == turret_lines, "turret lines: %s" % shown)
 
 # Checkpoint 50 written, then phase 2: the final cannon becomes a target, the battle lines follow in order.
 f50 = next((s["frame"] for s in states if sh(s)["MasterDialogController.checkpointActual"] == 50), None)
 check(f50 is not None and "Datos Guardados" in log("fight"), "checkpoint 50 was not stored and saved")
 tf_tagged = next((s["frame"] for s in states if obj(s, "TF")["tag"] == "EnemyRipperFinalBoss"), None)
 check(f50 is not None and tf_tagged is not None and tf_tagged > f50, "phase 2 did not start after the checkpoint")
-order = ["Six turrets, one mutt. Easy math.", "Target the turrets!", "One turret down!", "Enough! Face my real cannon!",
+order = ["Six turrets, one mutt. Easy math.", "Target the turrets!"] + turret_lines + ["Enough! Face my real cannon!",
          "He's charging a big laser, move!", "Laser again! Get clear!", "That one's full power!",
          "Impossible... This isn't over, dog!", "It is for today, Ripper.", "His ship is breaking up! Great job!"]
 seen = [t for t in shown if t in order]

@@ -18,7 +18,11 @@
 #include "game/story/DialogController.h"
 #include "game/story/FinalBossHistoryDeployer.h"
 #include "game/story/MasterDialogController.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/persistence/JSONController.h"
+#include "game/persistence/SaveScript.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FlowFixture.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +85,22 @@ TEST_F(Stage3SceneTest, AFreshStartSendsInTheCompleteShipUnderTheBossBar) {
     frames(600);
     EXPECT_LT(full->transform().position().z, z0 - 10);
     EXPECT_NEAR(full->transform().position().z, 4.25f, 0.3f);
+}
+
+// The boss switches the bar's animator off once the bar is up and has caught up with its life: a hit before the
+// turrets open fire comes before the bar's cue, and the bar must still come up.
+TEST_F(Stage3SceneTest, TheBossBarStaysUpWhenAHitComesBeforeTheFightOpens) {
+    load();
+    FinalBossRipperController* boss = story().scriptControlFinalBoss.get();
+    ASSERT_TRUE(playUntil([&] { return boss->puntosdemiramostrados; }, 60 * 30));
+    ASSERT_FALSE(boss->fuegoactivado);
+    boss->arrayVidaTorretas[0]->GetDamage(1, true);
+    ASSERT_TRUE(playUntil([&] { return boss->fuegoactivado; }, 60 * 5));
+    playUntil([] { return false; }, 60);
+    Slider* bar = GameController::FinalBossSlider.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->gameObject().getComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_LT(bar->value(), 60);
 }
 
 TEST_F(Stage3SceneTest, ARestoreAtThePhaseChangeStartsWithThePhase2ShipTheMusicStoppedAndTheOpeningSkipped) {
@@ -158,16 +178,20 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
     ASSERT_NE(laser->intanciaLaserFinal.get(), nullptr);
     EXPECT_NE(laser->intanciaLaserFinal->name.find("Beam_MAX"), std::string::npos);
 
-    // The last hit: the final lines, the ship's end with its 10000, and 1 s later the ending.
+    // The last hit: the final lines, the ship's end with its 10000, the bar gone, and 1 s later the ending.
+    Slider* bar = GameController::FinalBossSlider.get();
+    EXPECT_FLOAT_EQ(bar->gameObject().getComponent<CanvasGroup>()->alpha, 1);
     const int score = GameController::puntuacionJugador;
     cannon->GetDamage(100, true);
     GameObject* ship = &boss->gameObject();
     ASSERT_TRUE(playUntil([&] { return !ship->activeSelf(); }, 60 * 40));
     EXPECT_EQ(GameController::puntuacionJugador, score + 10000);
+    playUntil([] { return false; }, 40);
+    EXPECT_LT(bar->gameObject().getComponent<CanvasGroup>()->alpha, 0.05f);
     FadeScene* fade = object("FadeCanvas") ? object("FadeCanvas")->getComponent<FadeScene>() : nullptr;
     if (!fade) fade = Runtime::get().findObjectOfType<FadeScene>();
     ASSERT_NE(fade, nullptr);
-    ASSERT_TRUE(playUntil([&] { return fade->finDelJuego; }, 90));
+    ASSERT_TRUE(playUntil([&] { return fade->finDelJuego; }, 50));
     EXPECT_EQ(fade->escenaAlMorir, kEndingSceneName);
     EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal);
     EXPECT_EQ(QelRewardMenuController::actualRewardSelected, "NewDog");
@@ -177,4 +201,37 @@ TEST_F(Stage3SceneTest, TheFightPlaysThroughFromTheOpeningLinesToTheEnding) {
                                             "DialogoPC",   "DialogoL1",   "DialogoL2", "DialogoLMAX", "DialogoF1",
                                             "DialogoF2",   "DialogoF3"};
     EXPECT_EQ(heard, lines);
+}
+
+// A saved game at the phase change, continued from another scene, leads through the loading screen into the final
+// stage, which resumes with the phase-2 ship.
+class Stage3ContinueTest : public FlowFixture {};
+
+TEST_F(Stage3ContinueTest, ASavedGameAtThePhaseChangeContinuesInTheFinalStage) {
+    registerContent();
+    MasterDialogController::escenaActual = std::string(kStage3SceneName);
+    MasterDialogController::checkpointActual = 50;
+    ChangeScene* change = nullptr;
+    loadScene([&change](Scene& s) {
+        Kit kit = addFade(s);
+        kit.fade->fadeInicial = false;
+        GameObject& g = s.create("Continue");
+        g.addComponent<JSONController>();
+        auto& save = g.addComponent<SaveScript>();
+        change = &g.addComponent<ChangeScene>();
+        change->scriptFadeFinal = kit.fade;
+        change->scriptDeGuardado = &save;
+    });
+    frame();
+    ASSERT_TRUE(change->scriptDeGuardado->SaveData().ok());
+    MasterDialogController::checkpointActual = 0; // the continue reads it back from the save
+    change->cargaPartidaGuardada();
+    ASSERT_TRUE(runUntilScene(std::string(kStage3SceneName), 60 * 10));
+    frame();
+    EXPECT_FLOAT_EQ(MasterDialogController::checkpointActual, 50);
+    GameObject* phase2 = nullptr;
+    for (auto& g : SceneManager::activeScene()->objects())
+        if (g->name == "Boss_Phase2") phase2 = g.get();
+    ASSERT_NE(phase2, nullptr);
+    EXPECT_TRUE(phase2->activeSelf());
 }
