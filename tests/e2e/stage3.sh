@@ -105,8 +105,10 @@ def obj(s, name):
 def texts(s):
     return [e["text"] for e in s["ui"] if e["name"] == "LineText" and e["text"]]
 
-states = lines("fight")
-exit_state = states[-1]
+everything = lines("fight")
+# The stage's own states; the run goes on into the ending, whose shared values the stage left behind.
+states = [s for s in everything if s["scene"] == "QelPScene3-FP"]
+exit_state = everything[-1]
 sh = lambda s: s["shared"]
 
 # The boss comes down from above the field to its station.
@@ -140,7 +142,7 @@ check(seen == [t for t in order if t in seen] and set(order) <= set(seen), "line
 beams = {o["name"] for s in states for o in s["objects"] if "Beam_" in o["name"] and o["active"]}
 check(any("Beam_Final" in b for b in beams) and any("Beam_MAX" in b for b in beams), "beams seen: %s" % beams)
 
-# The ship destroyed: +10000 in the same second; the reward and the cleared save; the run ends at the change.
+# The ship destroyed: +10000 in the same second; the reward and the cleared save; the run goes on to the ending.
 gone = next((i for i, s in enumerate(states) if not obj(s, "Boss_Full")["active"]), None)
 check(gone is not None, "the boss never left")
 if gone is not None:
@@ -152,9 +154,9 @@ save = json.load(open(os.path.join(d, "fight-save.json")))
 check(save["firstTimeGameCompletePrologueNormal"] is True, "the save lacks the completion flag")
 check(save["savedGameData"]["SceneInfo"]["escenaActual"] == "clear", "the saved game was not cleared: %s" % save["savedGameData"]["SceneInfo"])
 check("Partida Guardada eliminada" in log("fight"), "no clear logged")
-check("Scene change: 'QelPEndingScene-FP' is not in this build; the run ends here" in log("fight"),
-      "the run did not end at the change to the ending")
-check(exit_state["frame"] < 20000, "the run went on to its frame limit")
+after_stage = [s["scene"] for s in everything[len(states):]]
+check(after_stage and set(after_stage) <= {"QelLoadingScreen", "QelPEndingScene-FP"} and
+      after_stage[-1] == "QelPEndingScene-FP", "the stage did not lead to the ending: %s" % sorted(set(after_stage)))
 
 # A save at 50: the phase-2 ship at its station, the level music stopped, no opening line, the timer at 50.
 res = lines("resumed")
