@@ -400,6 +400,7 @@ void buildReward(Scene& scene) {
     label(prompt, "PullText", {0, 620}, {800, 110}, "reward.pull", 78, kAccent);
     card(prompt, "SwipeCard", {300, -560}, {400, 90});
     label(prompt, "SwipeText", {300, -560}, {380, 70}, "reward.swipe", 36, kInk);
+    prompt.setActive(false); // offered once the room has faded in
 
     Animator& barPanel = panel(ui, "RewardBar", fadeOn("RewardBar", "showRewardBar", 0.4f));
     GameObject& bp = barPanel.gameObject();
