@@ -141,9 +141,9 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
     GameObject& dim = title.createChild("Dim");
     fill(dim);
     dim.addComponent<Image>().color = {0.0f, 0.01f, 0.04f, 0.72f};
-    label(title, "MissionName", {0, 700}, {1000, 80}, "results.mission", 56, kMuted);
-    label(title, "TitleShadow", {6, 584}, {1060, 150}, "results.title", 104, {0.05f, 0.20f, 0.45f, 0.9f});
-    label(title, "Title", {0, 590}, {1060, 150}, "results.title", 104, kInk);
+    label(title, "MissionName", {0, 700}, {1000, 70}, "results.mission", 48, kMuted);
+    label(title, "TitleShadow", {5, 595}, {1060, 120}, "results.title", 84, {0.05f, 0.20f, 0.45f, 0.9f});
+    label(title, "Title", {0, 600}, {1060, 120}, "results.title", 84, kInk);
     box(title, "TitleRule", {0, 500}, {640, 6}, kAccent, 3);
 
     GameObject& difficulty = panel(canvas, "DifficultyPanel", r.animDifficulty);

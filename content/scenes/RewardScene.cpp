@@ -29,6 +29,7 @@
 #include "game/frontend/SwipeManager.h"
 #include "game/story/MasterDialogController.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -428,7 +429,7 @@ void buildReward(Scene& scene) {
     for (const Mark& m : marks) {
         const float x = -420 + 840 * m.at / 100;
         box(bp, (std::string("Tick") + m.text).c_str(), {x, -650}, {6, 70}, {0.93f, 0.96f, 1.0f, 0.6f}, 3);
-        Text& t = frontend::line(bp, m.text, {x - 50, -735}, {150, 60}, m.text, 42, kMuted, true);
+        Text& t = frontend::line(bp, m.text, {std::min(x, 390.0f), -735}, {150, 60}, m.text, 42, kMuted, true);
         auto& a = t.gameObject().addComponent<Animator>();
         a.controller = &rarityLabelAnimation();
         sound(t.gameObject(), sounds::kPickup);
