@@ -3,14 +3,15 @@
 # stage leaves it (the mission finished once on "Normal", no saved game), the ending is skipped with a tap, the
 # results count down and a double tap leads to the reward room; there a swipe pulls the lever and a double tap on
 # the prize leads to the room again with the second prize, then to the main menu, which offers "Original". The
-# final save keeps the reward flags and holds no saved game. Every gesture is placed from the state dump: each
-# step runs the game again from the start with the gestures found so far.
+# final save keeps the reward flags and holds no saved game. Left alone, the ending plays its story to the results
+# and stays there. Every gesture is placed from the state dump: each step runs the game again from the start with the
+# gestures found so far.
 #   ending.sh QEL_BINARY SOURCE_DIR
 set -u
 qel="$1"
 src="$2"
 tmp=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
+trap 'rm -rf "$tmp"' EXIT
 
 python3 - "$qel" "$tmp" "$src" <<'PY' || exit 1
 import json, os, shutil, subprocess, sys
@@ -142,6 +143,12 @@ if not failures:
         dumps, _, _ = run("menu", menu_script, base + 600)
         check(any(x["frame"] > base and any(e["text"] == "Original" and e["interactable"] for e in x["ui"])
                   for x in dumps), "menu: 'Original' is not offered")
+
+# Left alone, the story plays to its last line, which hands over to the results; the ending never leaves by itself.
+dumps, _, _ = run("untouched", [], 3000)
+check(dumps and dumps[-1]["scene"] == "QelPEndingScene-FP", "untouched: the ending left by itself")
+shown_at = next((x["frame"] for x in dumps if showing(x, "Double tap to continue")), None)
+check(shown_at is not None and shown_at > 34 * 60, f"untouched: the results prompt at frame {shown_at}")
 
 for f in failures:
     print("FAIL " + f)
