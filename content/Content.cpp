@@ -10,9 +10,11 @@
 #include "content/art/PickupArt.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/art/RipperArt.h"
 #include "content/art/ShotArt.h"
 #include "content/scenes/LanguageSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/Intro3Scene.h"
 #include "content/scenes/OpeningScene.h"
 #include "content/scenes/EndingScene.h"
 #include "content/scenes/RewardScene.h"
@@ -20,6 +22,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/scenes/Stage3Scene.h"
 
 void registerContent() {
     registerPlayerArt();
@@ -31,15 +34,18 @@ void registerContent() {
     registerHazardArt();
     registerPickupArt();
     registerBackgroundArt();
+    registerRipperArt();
     registerFrontEndArt();
     registerCinematicArt();
     registerSplashScene();
     registerLoadingScene();
     registerGameOverScene();
     registerStage1Scene();
+    registerStage3Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
     registerOpeningScene();
     registerEndingScene();
     registerRewardScene();
+    registerIntro3Scene();
 }

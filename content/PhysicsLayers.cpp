@@ -9,4 +9,5 @@ void PhysicsLayers::configure() {
     w.setLayerCollision(AllyShot, Ally, false);
     w.setLayerCollision(AllyShot, Ship, false);
     w.setLayerCollision(EnemyShot, EnemyShot, false);
+    for (int layer = 0; layer < Layers::Count; ++layer) w.setLayerCollision(BossHull, layer, layer == Ship);
 }

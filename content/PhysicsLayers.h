@@ -13,8 +13,9 @@ inline constexpr int Enemy = 12;
 inline constexpr int EnemyShot = 13;
 inline constexpr int AllyShot = 14;
 inline constexpr int Pickup = 15;
+inline constexpr int BossHull = 16; // a boss's hull and wings: they touch the hero's ship only, so shots reach the guns
 
 // Player shots miss the hero and each other, ally shots miss the friends, enemy shots pass
-// through each other, and the touch pad touches nothing. Every play scene calls it when built.
+// through each other, the touch pad touches nothing, and a boss's hull touches only the hero. Every play scene calls it when built.
 void configure();
 } // namespace PhysicsLayers

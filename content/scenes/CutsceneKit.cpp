@@ -59,16 +59,24 @@ void addLayer(Scene& scene, CutsceneLayout layout, const char* name, const char*
 }
 } // namespace
 
-CutsceneCore buildCutsceneCore(Scene& scene, CutsceneLayout layout, const Template& hero, const char* music,
-                               bool playing, std::string_view next) {
+CinematicStage buildCinematicStage(Scene& scene, CutsceneLayout layout) {
     PhysicsLayers::configure();
-    CutsceneCore core;
-    core.shake = &buildCamera(scene, layout);
+    CinematicStage stage;
+    stage.shake = &buildCamera(scene, layout);
     scene.create("PoolManager").addComponent<PoolManager>();
     addLayer(scene, layout, "FondoEstrellasLejanas", kBgDeepStarsArt, -3, 0.02f);
     addLayer(scene, layout, "FondoNebulosa", kBgNebulaArt, -2, 0.05f);
     addLayer(scene, layout, "FondoEstrellas", kBgStarsArt, -1, 0.1f);
-    core.dialogs = buildDialogKit(scene);
+    stage.dialogs = buildDialogKit(scene, layout == CutsceneLayout::Landscape);
+    return stage;
+}
+
+CutsceneCore buildCutsceneCore(Scene& scene, CutsceneLayout layout, const Template& hero, const char* music,
+                               bool playing, std::string_view next) {
+    CutsceneCore core;
+    CinematicStage stage = buildCinematicStage(scene, layout);
+    core.shake = stage.shake;
+    core.dialogs = stage.dialogs;
 
     GameObject& g = scene.create("GameController");
     auto& gc = g.addComponent<GameController>();

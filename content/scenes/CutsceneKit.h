@@ -33,6 +33,13 @@ struct CutsceneCore {
     DialogKit dialogs;
 };
 
+// The camera with its limits, the pool, the scrolling background and the dialog UI, as every cinematic scene has them.
+struct CinematicStage {
+    Ref<CameraShake> shake;
+    DialogKit dialogs;
+};
+CinematicStage buildCinematicStage(Scene& scene, CutsceneLayout layout);
+
 // `music` is the core's audio source clip, playing from the start when `playing`.
 CutsceneCore buildCutsceneCore(Scene& scene, CutsceneLayout layout, const Template& hero, const char* music,
                                bool playing, std::string_view next);

@@ -240,13 +240,27 @@ void buildVillainBox(GameObject& canvas, DialogKit& kit) {
 }
 } // namespace
 
-DialogKit buildDialogKit(Scene& scene) {
+DialogKit buildDialogKit(Scene& scene, bool landscape) {
     GameObject& root = scene.create("DialogCanvas");
-    root.addComponent<Canvas>().sortingOrder = 5;
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = 5;
     DialogKit kit;
     buildVillainBox(root, kit);
     buildHeroBox(root, kit);
     buildBanner(root, kit);
+    if (landscape) {
+        canvas.turned = true;
+        canvas.referenceResolution = {1920, 1080};
+        for (const Ref<Animator>& box : {kit.heroBox, kit.villainBox}) {
+            auto* rt = box->getComponent<RectTransform>();
+            rt->anchorMin = {0, 0};
+            rt->anchorMax = {1, 0};
+            rt->pivot = {0.5f, 0};
+            rt->anchoredPosition = {0, 30};
+            rt->sizeDelta = {-620, 300};
+        }
+        kit.banner->getComponent<RectTransform>()->anchoredPosition = {0, -40};
+    }
     return kit;
 }
 

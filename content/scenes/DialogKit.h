@@ -21,7 +21,9 @@ struct DialogKit {
     Ref<GameObject> classicDog, dog, cat, hawk, rizo, ripper; // each with its voice
 };
 
-DialogKit buildDialogKit(Scene& scene);
+// `landscape`: for the scenes played with the phone turned: a turned canvas, the call banner at the top edge and
+// the boxes along the bottom, narrower than the screen.
+DialogKit buildDialogKit(Scene& scene, bool landscape = false);
 
 // A dialog object named `name` wired to the kit: `who` says `line` (English by default, both languages held)
 // at stage time `time` (0: only when a caller shows it).

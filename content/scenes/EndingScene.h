@@ -2,8 +2,6 @@
 // screen counts what is left into score.
 #pragma once
 
-#include <string_view>
-
-inline constexpr std::string_view kEndingSceneName = "QelPEndingScene-FP";
+#include "content/scenes/Stage3Scene.h" // kEndingSceneName: the final stage leads here
 
 void registerEndingScene();

@@ -1,17 +1,23 @@
-// Inventory of the final game over: a camera, the dialog kit with the three farewells, the scene changer that
-// the farewell ends in, the final score card, and the fade kit.
+// Inventory of the final game over, played with the phone turned: the cinematic stage, the final score card, the
+// game-over controller with the three farewells, a spawner per wingman whose ship flies by as its farewell is
+// said, the scene changer that the farewell ends in, and the fade kit. No stage controller: it would reset the
+// score to the stored checkpoint's.
 #include "content/scenes/GameOverScene.h"
 
 #include "content/art/FrontEndArt.h"
-#include "content/scenes/DialogKit.h"
+#include "content/scenes/CutsceneKit.h"
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/sounds/GameSounds.h"
+#include "content/templates/CinematicTemplates.h"
 #include "content/texts/FrontEndTexts.h"
-#include "engine/render/Camera.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameOverController.h"
+#include "game/core/PoolReservations.h"
 #include "game/frontend/ChangeScene.h"
+#include "game/story/GameOverCinematicLandstInstantiator.h"
 #include "game/story/MasterDialogController.h"
 
 #include <string>
@@ -21,40 +27,56 @@ using namespace frontend;
 namespace {
 using Who = DialogController::DialogoPersonaje;
 
+// The card on the right of the turned screen; the wingman flies in on the left half.
 Ref<Text> buildCard(Scene& scene) {
     GameObject& canvas = scene.create("GameOverCanvas");
-    canvas.addComponent<Canvas>();
-    GameObject& backdrop = canvas.createChild("Backdrop");
-    fill(backdrop);
-    backdrop.addComponent<Image>().color = {0.05f, 0.01f, 0.04f, 1};
-    starfield(canvas, kFrontEndStarsArt, {1.0f, 0.75f, 0.75f, 0.8f});
+    auto& c = canvas.addComponent<Canvas>();
+    c.turned = true;
+    c.referenceResolution = {1920, 1080};
+    // A dark card behind the words, so that they read over the stars.
+    GameObject& wash = canvas.createChild("Card");
+    place(wash, {0.5f, 0.5f}, {520, 70}, {840, 740});
+    auto& washImage = wash.addComponent<Image>();
+    washImage.color = {0.06f, 0.02f, 0.06f, 0.6f};
+    washImage.cornerRadius = 60;
 
     // The emblem, dimmed: the ship is lost.
     GameObject& emblem = canvas.createChild("Emblem");
-    place(emblem, {0.5f, 0.5f}, {0, 160}, {380, 380});
+    place(emblem, {0.5f, 0.5f}, {520, 290}, {260, 260});
     auto& emblemImage = emblem.addComponent<Image>();
     emblemImage.art = kEmblemDogArt;
     emblemImage.color = {0.55f, 0.45f, 0.50f, 0.85f};
 
-    line(canvas, "TitleShadow", {0, -148}, {1060, 190}, frontEndText("gameover.title"), 130, {0.35f, 0.05f, 0.05f, 0.8f},
-         true);
-    line(canvas, "Title", {0, -140}, {1060, 190}, frontEndText("gameover.title"), 130, {1.0f, 0.55f, 0.30f, 1}, true);
-    line(canvas, "Line", {0, -260}, {1000, 80}, frontEndText("gameover.line"), 44, {0.85f, 0.80f, 0.90f, 1});
+    line(canvas, "TitleShadow", {526, 52}, {1000, 170}, frontEndText("gameover.title"), 120,
+         {0.35f, 0.05f, 0.05f, 0.8f}, true);
+    line(canvas, "Title", {520, 60}, {1000, 170}, frontEndText("gameover.title"), 120, {1.0f, 0.55f, 0.30f, 1}, true);
+    line(canvas, "Line", {520, -50}, {900, 70}, frontEndText("gameover.line"), 40, {0.85f, 0.80f, 0.90f, 1});
 
     GameObject& scoreBox = canvas.createChild("ScorePlate");
-    place(scoreBox, {0.5f, 0.5f}, {0, -410}, {820, 130});
+    place(scoreBox, {0.5f, 0.5f}, {520, -160}, {760, 110});
     auto& plate = scoreBox.addComponent<Image>();
-    plate.color = {0.16f, 0.06f, 0.12f, 0.9f};
+    plate.color = {0.16f, 0.06f, 0.12f, 0.92f};
     plate.cornerRadius = 24;
-    Text& score = line(canvas, "PuntuacionFinal", {0, -410}, {820, 110}, "", 68, {1.0f, 0.92f, 0.75f, 1}, true);
+    Text& score = line(canvas, "PuntuacionFinal", {520, -160}, {760, 100}, "", 60, {1.0f, 0.92f, 0.75f, 1}, true);
     return &score;
 }
 
+Ref<GameOverCinematicLandstInstantiator> addFlyBy(Scene& scene, const char* name, const Template& ship) {
+    auto& sp = scene.create(name).addComponent<GameOverCinematicLandstInstantiator>();
+    sp.availableObjects = {&ship};
+    sp.desiredCount = 1;
+    sp.delayInterval = 0.5f;
+    sp.spawnValuesY = 5;
+    return &sp;
+}
+
 void buildGameOver(Scene& scene) {
-    screenCamera(scene, {0.03f, 0.0f, 0.02f, 1});
+    CinematicStage stage = buildCinematicStage(scene, CutsceneLayout::Landscape);
+    // The wingmen's pools are made before play: their spawner only uses a pool that exists.
+    auto& pools = scene.create("GameOverPools").addComponent<PoolReservations>();
+    pools.reservas = {{&CineCatGO, 1}, {&CineHawkGO, 1}, {&CineRizoGO, 1}};
 
     Ref<Text> score = buildCard(scene);
-    DialogKit kit = buildDialogKit(scene);
     FadeKit fade = addFadeKit(scene);
 
     GameObject& changer = scene.create("ChangeScene");
@@ -63,22 +85,29 @@ void buildGameOver(Scene& scene) {
     Ref<ChangeScene> toMenu = &change;
 
     GameObject& core = scene.create("GameOverController");
+    auto& music = core.addComponent<AudioSource>();
+    music.clip = sounds::kMusicGameOver;
+    music.loop = true;
+    music.playOnEnable = true;
     auto& script = core.addComponent<MasterDialogController>();
     auto& over = core.addComponent<GameOverController>();
     over.contadorGameOver = 3;
     over.puntuacionFinalJugador = score;
-    auto farewell = [&](const char* id, Who who) -> Ref<DialogController> {
-        DialogController& d = addDialog(scene, kit, (std::string("DialogoGameOver") + id).c_str(), who, 0,
+    // Each farewell brings in the wingman who says it; the line's end fades out to the menu.
+    auto farewell = [&](const char* id, Who who, const char* spawner, const Template& ship) -> Ref<DialogController> {
+        Ref<GameOverCinematicLandstInstantiator> sp = addFlyBy(scene, spawner, ship);
+        DialogController& d = addDialog(scene, stage.dialogs, (std::string("DialogoGameOver") + id).c_str(), who, 0,
                                         frontEndLine(id));
+        d.eventoAlPrincipio = {[sp] { if (sp) sp->spawnEspecial(); }};
         d.eventoAlFinal = {[toMenu] {
             if (ChangeScene* c = toMenu.get()) c->ChangeSceneGLOBAL(std::string(kMainMenuSceneName));
         }};
         script.dialogosFase.push_back(&d);
         return &d;
     };
-    over.CatDialogoGameOver = farewell("G-Cat", Who::Cat);
-    over.HawkDialogoGameOver = farewell("G-Hawk", Who::Hawk);
-    over.RizoDialogoGameOver = farewell("G-Rizo", Who::Rizo);
+    over.CatDialogoGameOver = farewell("G-Cat", Who::Cat, "SpGameOverCAT", CineCatGO);
+    over.HawkDialogoGameOver = farewell("G-Hawk", Who::Hawk, "SpGameOverHAWK", CineHawkGO);
+    over.RizoDialogoGameOver = farewell("G-Rizo", Who::Rizo, "SpGameOverRIZO", CineRizoGO);
 }
 } // namespace
 

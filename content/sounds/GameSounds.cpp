@@ -181,6 +181,23 @@ std::vector<SoundRecipe> buildSounds() {
     effect(sounds::kBigExplosion, {tone(W::Noise, 4500, 110, 1.7f, 0.65f, 0, 0.002f, 1.4f),
                                    tone(W::Sine, 95, 28, 1.3f, 0.6f, 0, 0.002f, 1.1f),
                                    tone(W::Noise, 2400, 140, 1.1f, 0.45f, 0.18f, 0.002f, 0.9f)});
+    {
+        // The cannon winds up over two seconds: a rising growl under a climbing whine.
+        SoundTone growl = tone(W::Saw, 55, 220, 2.1f, 0.35f, 0, 0.3f, 0.2f);
+        growl.vibratoDepth = 0.6f;
+        growl.vibratoRate = 11;
+        SoundTone whine = tone(W::Sine, 300, 1900, 2.1f, 0.2f, 0, 0.5f, 0.15f);
+        effect(sounds::kBeamCharge, {growl, whine, tone(W::Noise, 400, 3000, 2.1f, 0.18f, 0, 0.6f, 0.2f)});
+    }
+    {
+        // The beam's roar, seamless when looped: steady tones with no fade at either end.
+        SoundTone hum = tone(W::Saw, 82, 82, 1.0f, 0.3f, 0, 0, 0);
+        hum.vibratoDepth = 0.4f;
+        hum.vibratoRate = 16;
+        effect(sounds::kBeamLoop,
+               {hum, tone(W::Noise, 2600, 2600, 1.0f, 0.35f, 0, 0, 0), tone(W::Square, 164, 164, 1.0f, 0.08f, 0, 0, 0)},
+               true);
+    }
     effect(sounds::kPickup, {tone(W::Triangle, 660, 660, 0.09f, 0.3f, 0.00f, 0.003f, 0.05f),
                              tone(W::Triangle, 880, 880, 0.09f, 0.3f, 0.07f, 0.003f, 0.05f),
                              tone(W::Triangle, 1320, 1320, 0.14f, 0.3f, 0.14f, 0.003f, 0.1f)});
@@ -317,6 +334,15 @@ std::vector<SoundRecipe> buildSounds() {
                       "C5:0.5 F5:0.5 A5:0.5 C6:1.5 A5:0.5 C6:1 r:1 Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 G5:2 r:1 "
                       "A5:0.5 Bb5:0.5 C6:1 D6:1 C6:0.5 A5:0.5 F5:1 G5:1 E5:1 F5:3 r:1",
                       false));
+    // Relentless C minor for the final phase of the last fight.
+    v.push_back(music(sounds::kMusicFinalBattle, 164,
+                      {{36, true}, {44, false}, {41, true}, {43, false}, {36, true}, {44, false}, {41, true},
+                       {43, false}},
+                      "C5:0.5 C5:0.5 Eb5:0.5 G5:0.5 C6:1 Bb5:1 Ab5:1 G5:0.5 F5:0.5 Eb5:1 G5:1 "
+                      "F5:0.5 F5:0.5 Ab5:0.5 C6:0.5 F6:1 Eb6:1 D6:2 B5:1 G5:1 "
+                      "C6:0.5 Eb6:0.5 G6:1 F6:1 Eb6:1 Ab5:1 C6:1 Eb6:1 D6:1 "
+                      "C6:1 Bb5:1 Ab5:0.5 G5:0.5 F5:1 G5:1 B5:1 D6:2",
+                      true));
     return v;
 }
 } // namespace

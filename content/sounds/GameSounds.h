@@ -34,6 +34,9 @@ inline constexpr const char* kMusicOuterBelt = "music_outer_belt"; // the quiet 
 inline constexpr const char* kMusicGameOver = "music_game_over";
 inline constexpr const char* kMusicEnding = "music_ending"; // the squad home again, under the results
 inline constexpr const char* kMusicReward = "music_reward"; // a light fanfare in the prize room
+inline constexpr const char* kMusicFinalBattle = "music_final_battle"; // the final fight's second phase
+inline constexpr const char* kBeamCharge = "beam_charge";              // the boss's cannon charging
+inline constexpr const char* kBeamLoop = "beam_loop";                  // the great beam while it burns
 } // namespace sounds
 
 // Every clip of the game, built once.

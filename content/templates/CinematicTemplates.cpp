@@ -4,6 +4,7 @@
 #include "content/art/AllyArt.h"
 #include "content/art/CinematicArt.h"
 #include "content/art/PlayerArt.h"
+#include "content/art/RipperArt.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -119,6 +120,42 @@ GameObject& buildLandscape(GameObject& root, const Look& look, const char* tag, 
     return shape;
 }
 
+void part(GameObject& root, const char* name, const char* art, Vector3 at) {
+    GameObject& g = root.createChild(name);
+    g.transform().setLocalPosition(at);
+    g.addComponent<Renderer>().art = art;
+}
+
+// The ship faces down the screen once its movement turns it to yaw 180: its bow (local +z) leads the descent.
+void buildRipperCine(GameObject& root) {
+    root.addComponent<FPPoolID>();
+    root.transform().setPosition({0, 4.5f, 0});
+    part(root, "Hull", kRipperBossHullArt, {0, 0, 0});
+    // The wings' looks are drawn in place beside the hull.
+    part(root, "WingRight", kRipperWingRightArt, {0, 0, 0});
+    part(root, "WingLeft", kRipperWingLeftArt, {0, 0, 0});
+    const Vector3 turrets[] = {{-4.0f, 0.1f, 0.1f}, {-2.5f, 0.1f, 1.2f}, {-1.0f, 0.1f, 2.2f},
+                               {1.0f, 0.1f, 2.2f},  {2.5f, 0.1f, 1.2f},  {4.0f, 0.1f, 0.1f}};
+    for (const Vector3& at : turrets) part(root, "Turret", kRipperTurretArt, at);
+    root.addComponent<AudioSource>().clip = sounds::kRumble;
+    auto& mov = root.addComponent<CinematicPortraitHeroesMovement>();
+    // Engines along the stern, toward local -z.
+    ParticleSystem& a = addFlame(root, "EngineL", 1.2f, -3.4f);
+    ParticleSystem& b = addFlame(root, "EngineR", -1.2f, -3.4f);
+    for (ParticleSystem* ps : {&a, &b}) {
+        ps->direction = {0, 0, -1};
+        ps->startSize = 1.1f;
+        ps->startColor = {1.0f, 0.45f, 0.75f, 0.9f};
+        ps->endColor = {0.6f, 0.1f, 0.5f, 0.0f};
+    }
+    mov.propulsorNave = &a;
+    mov.propulsorNave2 = &b;
+    mov.speed = 0.006f;
+    mov.spawnValuesY = 4.5f;
+    mov.posicionXReposo = -0.5f;
+    mov.posicionZReposo = 5;
+}
+
 void buildDogL(GameObject& root) {
     GameObject& shape = buildLandscape(root, kDog, "Player", true, -3, 0);
     // The look faces +x (yaw 270): its local +x is world +z, above the ship; yaw 90 turns the sign upright.
@@ -131,11 +168,14 @@ const Template CineCatP{"Cine_CAT", [](GameObject& r) { buildPortrait(r, kCat, n
 const Template CineHawkP{"Cine_HAWK", [](GameObject& r) { buildPortrait(r, kHawk, nullptr, -3, -3); }};
 const Template CineRizoP{"Cine_RIZO", [](GameObject& r) { buildPortrait(r, kRizo, nullptr, 0, -1); }};
 
+const Template RipperCine{"Ripper_Cine", &buildRipperCine};
+
 const Template CineDogL{"Cine_DOG_L", &buildDogL};
 const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat, nullptr, true, -1, 3); }};
 const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -4, 0); }};
 const Template CineRizoL{"Cine_RIZO_L", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, true, -1, -3); }};
 
-const Template CineCatGO{"Cine_CAT_GO", [](GameObject& r) { buildLandscape(r, kCat, nullptr, false, -1, 3); }};
-const Template CineHawkGO{"Cine_HAWK_GO", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, false, -4, 0); }};
-const Template CineRizoGO{"Cine_RIZO_GO", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, false, -1, -3); }};
+// Above the farewell's box, which covers the bottom of the turned screen.
+const Template CineCatGO{"Cine_CAT_GO", [](GameObject& r) { buildLandscape(r, kCat, nullptr, false, -3, 3); }};
+const Template CineHawkGO{"Cine_HAWK_GO", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, false, -4, 1); }};
+const Template CineRizoGO{"Cine_RIZO_GO", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, false, -2, -0.5f); }};

@@ -10,13 +10,17 @@ extern const Template CineCatP;  // "Cine_CAT"; rest (3, -3)
 extern const Template CineHawkP; // "Cine_HAWK"; rest (-3, -3)
 extern const Template CineRizoP; // "Cine_RIZO"; rest (0, -1)
 
+// The villain's capital ship arriving from above in the cutscene before the final stage: its look, turrets
+// and engines, gliding down to its station; no weapons.
+extern const Template RipperCine; // "Ripper_Cine"; station (-0.5, 5) at height 4.5
+
 // Landscape scenes, facing right: CinematicGameOverAllyMovement. The hero's first animated child is its warning.
 extern const Template CineDogL;  // "Cine_DOG_L", tagged "Player"; rest (-3, 0)
 extern const Template CineCatL;  // rest (-1, 3)
 extern const Template CineHawkL; // rest (-4, 0)
 extern const Template CineRizoL; // rest (-1, -3)
 
-// The game over's wingmen, facing left: they come in from the right and leave by the left.
+// The game over's wingmen, facing left: they come in from the right and leave by the left; they rest higher up.
 extern const Template CineCatGO;
 extern const Template CineHawkGO;
 extern const Template CineRizoGO;

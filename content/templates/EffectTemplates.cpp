@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "content/art/ShotArt.h"
+#include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/Renderer.h"
 #include "game/core/FPPoolID.h"
@@ -143,6 +145,28 @@ void buildMeteorBurst(GameObject& root) {
     burst(root.createChild("Droplets"), {30, 8.0f, 0.7f, 0.2f, 0, {1, 0.8f, 0.3f, 1}, {1, 0.25f, 0.0f, 0}, 1.2f});
     burst(root.createChild("Glow"), {12, 1.0f, 1.4f, 0.9f, 0.2f, {1, 0.45f, 0.1f, 0.7f}, {0.5f, 0.1f, 0.1f, 0}, 0.8f});
 }
+
+// A turret torn off the hull: a hot flash, shrapnel and a puff of black smoke.
+void buildTurretExplosion(GameObject& root) {
+    explosion(root, 2.0f, 1.3f, 30);
+    burst(root.createChild("Smoke"),
+          {10, 1.0f, 1.6f, 0.7f, 1.4f, {0.2f, 0.18f, 0.2f, 0.6f}, {0.1f, 0.08f, 0.1f, 0}, 0.8f, false});
+}
+
+// The capital ship's end: a blinding flash, a fireball wider than the hull, debris across the field, and a slow
+// cloud of burning gas, with the thunder of it.
+void buildBossFinal(GameObject& root) {
+    effectRoot(root, 4.0f);
+    burst(root.createChild("Flash"), {8, 1.0f, 0.4f, 9.0f, 3.0f, {1, 0.97f, 0.9f, 1}, {1, 0.6f, 0.3f, 0}});
+    burst(root.createChild("Fireball"),
+          {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.78f, 0.35f, 1}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
+    burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
+    burst(root.createChild("Gas"),
+          {40, 2.0f, 3.4f, 2.0f, 3.5f, {0.75f, 0.2f, 0.3f, 0.55f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
+    auto& boom = root.addComponent<AudioSource>();
+    boom.clip = sounds::kBigExplosion;
+    boom.playOnEnable = true;
+}
 } // namespace
 
 const Template FxEnemyMuzzle{"FX_EnemyMuzzle", &buildEnemyMuzzle};
@@ -160,3 +184,5 @@ const Template PowerUpFX{"FX_PlayerPowerUp", &buildPowerUp};
 const Template HealFX{"FX_Heal", &buildHeal};
 const Template FxAsteroidDust{"FX_AsteroidDust", &buildAsteroidDust};
 const Template FxMeteorBurst{"FX_MeteorBurst", &buildMeteorBurst};
+const Template FxTurretExplosion{"FX_TurretExplosion", &buildTurretExplosion};
+const Template FxBossFinal{"FX_BossFinal", &buildBossFinal};

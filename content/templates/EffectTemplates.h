@@ -11,6 +11,8 @@ extern const Template FxExplosionS;    // "FX_ExplosionS": a small ship blowing 
 extern const Template FxExplosionL;    // "FX_ExplosionL": a big ship blowing up
 extern const Template FxAsteroidDust;  // "FX_AsteroidDust": an asteroid breaking into grit
 extern const Template FxMeteorBurst;   // "FX_MeteorBurst": a meteor bursting into molten droplets
+extern const Template FxTurretExplosion; // "FX_TurretExplosion": a boss turret blown off its hull
+extern const Template FxBossFinal;       // "FX_BossFinal": the final boss blowing up
 
 // The hero's side.
 extern const Template MuzzleFlashFX;    // "FX_PlayerMuzzle": where a shot leaves the gun

@@ -161,7 +161,11 @@ void Runtime::queueStart(Component& c) {
         // Started right after the component whose first activation made it.
         pendingStarts_.insert(pendingStarts_.begin() + static_cast<std::ptrdiff_t>(startInsert_++), &c);
     } else {
-        pendingStarts_.push_back(&c);
+        // Lower execution orders first, whichever batch queued them: an object activated while another is being
+        // created still starts after the stage controller of the same load.
+        auto at = pendingStarts_.end();
+        while (at != pendingStarts_.begin() && *(at - 1) && (*(at - 1))->executionOrder_ > c.executionOrder_) --at;
+        pendingStarts_.insert(at, &c);
     }
 }
 

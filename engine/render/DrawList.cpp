@@ -46,7 +46,7 @@ void DrawList::addRect(float x, float y, float w, float h, Color c) {
 }
 
 void DrawList::addText(std::string_view text, float x, float y, float w, float h, float fontSize, Color color,
-                       TextAlign align, bool bold, const GameObject* source) {
+                       TextAlign align, bool bold, const GameObject* source, bool turned) {
     if (text.empty() || color.a <= 0.0f) return;
     if (open_) end();
     if (textCount_ == texts_.size()) texts_.emplace_back();
@@ -57,6 +57,7 @@ void DrawList::addText(std::string_view text, float x, float y, float w, float h
     t.color = color;
     t.align = align;
     t.bold = bold;
+    t.turned = turned;
     DrawCommand c;
     c.kind = DrawKind::UiText;
     c.blend = DrawBlend::Alpha;

@@ -31,6 +31,8 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // Laid out across the box's height and drawn a quarter turn, reading from the box's bottom to its top.
+    bool turned = false;
 };
 
 struct DrawCommand {
@@ -65,7 +67,7 @@ public:
     void addRect(float x, float y, float w, float h, Color c);
     // A text box as its own command.
     void addText(std::string_view text, float x, float y, float w, float h, float fontSize, Color color, TextAlign align,
-                 bool bold, const GameObject* source);
+                 bool bold, const GameObject* source, bool turned = false);
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

@@ -127,6 +127,7 @@ Vector3 SceneRenderer::ObjectPose::apply(Vector2 local) const {
 }
 
 Vector2 SceneRenderer::ShapeMap::map(Vector2 local) const {
+    if (ui && turned) return {cx - local.y * w, cy - local.x * h};
     if (ui) return {cx + local.x * w, cy - local.y * h};
     return proj->toCanvas(pose.apply(local + shift));
 }
@@ -489,7 +490,7 @@ void SceneRenderer::drawUi(DrawList& out) {
         for (Canvas* c : canvases_)
             if (c->worldSpace) drawWorldUiTree(out, c->gameObject(), 1.0f, c->worldUnitsPerPixel);
     for (Canvas* c : canvases_)
-        if (!c->worldSpace) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor());
+        if (!c->worldSpace) drawUiTree(out, c->gameObject(), 1.0f, c->scaleFactor(), c->turned);
 }
 
 void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, float unitsPerPixel) {
@@ -517,7 +518,7 @@ void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, f
     for (GameObject* ch : g.transform().children()) drawWorldUiTree(out, *ch, alpha, unitsPerPixel);
 }
 
-void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float scale) {
+void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float scale, bool turned) {
     if (!g.activeSelf()) return;
     if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= Mathf::clamp01(cg->alpha);
     if (alpha <= 0.0f) return;
@@ -532,6 +533,7 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
             if (const Art* art = ArtLibrary::find(img->art)) {
                 ShapeMap map;
                 map.ui = true;
+                map.turned = turned;
                 map.cx = x + w * 0.5f, map.cy = top + h * 0.5f, map.w = w, map.h = h;
                 drawArt(out, *art, map, nullptr, c, DrawKind::UiImage, &g);
             } else {
@@ -565,17 +567,24 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
         out.begin(DrawKind::UiSliderBackground, DrawBlend::Alpha, &g);
         out.addRect(x, top, w, h, s->background.withAlpha(s->background.a * alpha));
         out.begin(DrawKind::UiSliderFill, DrawBlend::Alpha, &g);
-        float fw = w * Mathf::clamp01(s->normalizedValue());
-        if (fw > 0) out.addRect(x, top, fw, h, s->fill.withAlpha(s->fill.a * alpha));
+        // A turned bar fills from the screen's bottom up, which is its own left to right.
+        if (turned) {
+            float fh = h * Mathf::clamp01(s->normalizedValue());
+            if (fh > 0) out.addRect(x, top + h - fh, w, fh, s->fill.withAlpha(s->fill.a * alpha));
+        } else {
+            float fw = w * Mathf::clamp01(s->normalizedValue());
+            if (fw > 0) out.addRect(x, top, fw, h, s->fill.withAlpha(s->fill.a * alpha));
+        }
         out.end();
     }
     if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) {
         TextAlign a = t->align == Text::Align::Left ? TextAlign::Left
                       : t->align == Text::Align::Right ? TextAlign::Right
                                                        : TextAlign::Center;
-        out.addText(t->text, x, top, w, h, t->fontSize * scale, t->color.withAlpha(t->color.a * alpha), a, t->bold, &g);
+        out.addText(t->text, x, top, w, h, t->fontSize * scale, t->color.withAlpha(t->color.a * alpha), a, t->bold, &g,
+                    turned);
     }
-    for (GameObject* ch : g.transform().children()) drawUiTree(out, *ch, alpha, scale);
+    for (GameObject* ch : g.transform().children()) drawUiTree(out, *ch, alpha, scale, turned);
 }
 
 // ---------------------------------------------------------------- immediate GUI

@@ -63,6 +63,7 @@ private:
     // Where a look's local (x, z) points land: through an object's pose and the camera, or inside a UI rectangle.
     struct ShapeMap {
         bool ui = false;
+        bool turned = false; // a UI rectangle of a turned canvas: the look's x runs up the screen
         ObjectPose pose;
         const Projector* proj = nullptr;
         float cx = 0, cy = 0, w = 1, h = 1; // UI rectangle centre and size in canvas pixels
@@ -82,7 +83,7 @@ private:
                const std::vector<Color>& colors);
     void glowRing(DrawList& out, size_t first, size_t count, Color glow, float widthPx);
     void drawUi(DrawList& out);
-    void drawUiTree(DrawList& out, GameObject& g, float alpha, float scale);
+    void drawUiTree(DrawList& out, GameObject& g, float alpha, float scale, bool turned);
     void drawWorldUiTree(DrawList& out, GameObject& g, float alpha, float unitsPerPixel);
     void drawGui(DrawList& out);
     void reportMissingArt(const std::string& name);

@@ -51,13 +51,16 @@ void Canvas::screenRect(float& x, float& y, float& w, float& h) {
 
 float Canvas::scaleFactor() const {
     float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    if (turned) std::swap(sw, sh);
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || sw <= 0 || sh <= 0) return 1.0f;
     return std::min(sw / referenceResolution.x, sh / referenceResolution.y);
 }
 
 Vector2 Canvas::size() const {
     float s = scaleFactor();
-    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    if (turned) std::swap(sw, sh);
+    return {sw / s, sh / s};
 }
 
 // ---------------------------------------------------------------- rect transform
@@ -71,6 +74,14 @@ void RectTransform::screenRect(float& x, float& y, float& w, float& h) const {
     const Canvas* c = gameObject().getComponentInParent<Canvas>();
     float s = c ? c->scaleFactor() : 1.0f;
     x *= s, y *= s, w *= s, h *= s;
+    if (c && c->turned) {
+        // The sideways screen's bottom left is the portrait screen's bottom right; its right is portrait up.
+        const float lx = x, ly = y, lw = w, lh = h;
+        x = static_cast<float>(Screen::width()) - ly - lh;
+        y = lx;
+        w = lh;
+        h = lw;
+    }
 }
 
 // ---------------------------------------------------------------- button

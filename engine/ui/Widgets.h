@@ -18,6 +18,10 @@ public:
     // in its local x-y plane, sized by its rect at this many world units per reference pixel.
     bool worldSpace = false;
     float worldUnitsPerPixel = 0.01f;
+    // A turned canvas is laid out on the screen of a phone held sideways (the screen's height is its width) and
+    // drawn a quarter turn onto the portrait screen, so that it reads upright on a turned phone or desktop window:
+    // its top is the portrait screen's left edge. Give it a landscape reference resolution.
+    bool turned = false;
     // Pixel rectangle of the whole canvas on the screen (origin bottom left).
     static void screenRect(float& x, float& y, float& w, float& h);
     // Screen pixels per reference pixel.

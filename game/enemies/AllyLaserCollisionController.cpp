@@ -11,7 +11,7 @@ void AllyLaserCollisionController::onHandOut() { ShotBurst::fogonazo(gameObject(
 void AllyLaserCollisionController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     if (otro.tagContains("Enemy")) {
-        ShotBurst::hiereEnemigo(otro, laserPower);
+        ShotBurst::hiereEnemigo(otro, laserPower, false);
         ShotBurst::revienta(gameObject(), explosion);
     } else if (otro.compareTag("Player")) {
         ShotBurst::revienta(gameObject(), explosion);

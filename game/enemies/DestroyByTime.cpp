@@ -4,6 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Pool.h"
 #include "engine/core/Time.h"
+#include "game/bosses/FinalBossLaserCollisionController.h"
+#include "game/bosses/FinalBossSpecialShootMovement.h"
+#include "game/bosses/FinalBossSnakeController.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/LandscapePlayerLifeController.h"
@@ -20,9 +23,22 @@ void DestroyByTime::onStart() {
     if (!entregado_) lifetime = originalLifeTime;
 }
 
+namespace {
+// A boss shot's parts on a child of the pooled root: the pool ran only the root's own hooks.
+template <class T>
+void entregaHijo(GameObject& raiz) {
+    T* c = raiz.getComponentInChildren<T>(true);
+    if (!c || &c->gameObject() == &raiz) return;
+    c->transform().setPosition(raiz.transform().position());
+    c->onHandOut();
+}
+} // namespace
+
 void DestroyByTime::onHandOut() {
     entregado_ = true;
     lifetime = originalLifeTime;
+    entregaHijo<FinalBossSpecialShootMovement>(gameObject());
+    entregaHijo<FinalBossLaserCollisionController>(gameObject());
 }
 
 void DestroyByTime::onReturn() {
@@ -40,6 +56,8 @@ void DestroyByTime::onFrame() {
         if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
         if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
             transform().setPosition(l->transform().position());
+        if (auto* s = g.getComponentInParent<FinalBossSnakeController>())
+            if (GameObject* agujero = s->posicionAgujeroSuelo.get()) transform().setPosition(agujero->transform().position());
     }
     lifetime -= Time::deltaTime();
     if (lifetime <= 0) returnToPool(gameObject());

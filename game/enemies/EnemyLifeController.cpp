@@ -1,7 +1,6 @@
 #include "game/enemies/EnemyLifeController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
@@ -9,13 +8,12 @@
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"
+#include "game/core/PickUpDrops.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/DestroyByTime.h"
 #include "game/enemies/EnemyWeaponController.h"
 #include "game/enemies/MeteorSpawnFragments.h"
 #include "game/frontend/QelNewGameMenuController.h"
-#include "game/player/LandscapePlayerShooting.h"
-#include "game/player/PlayerShooting.h"
 
 #include <string_view>
 #include <vector>
@@ -24,11 +22,6 @@ namespace {
 constexpr std::string_view kBlend = "_Blend";
 
 bool esOriginal() { return QelNewGameMenuController::dificultadActual == "Original"; }
-
-const Template* pickUpDisponible(int indice) {
-    const auto& lista = GameController::pickUpsDisponibles;
-    return indice >= 0 && static_cast<size_t>(indice) < lista.size() ? lista[static_cast<size_t>(indice)] : nullptr;
-}
 } // namespace
 
 void EnemyLifeController::onBuilt() {
@@ -170,37 +163,6 @@ void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
     returnToPool(gameObject());
 }
 
-bool EnemyLifeController::sueltaPickUp(size_t slot, int indice) {
-    const Template* t = pickUpDisponible(indice);
-    if (!t) return false;
-    Vector3 p = transform().position();
-    GameObject* pickup = spawnFromPool(*t, {p.x, 5.0f, p.z}, Quaternion::identity());
-    GameController::droppedPickups[slot] = pickup;
-    pickUpDropeado = true;
-    return true;
-}
-
 void EnemyLifeController::PickUpDropper() {
-    const float r = Random::range(0.0f, 100.0f);
-    const float m = multiplicadorAparicion;
-    const bool original = esOriginal();
-    auto& huecos = GameController::droppedPickups;
-    for (size_t i = 0; i < huecos.size(); ++i) {
-        if (huecos[i] || pickUpDropeado || noLuckThisTime || GameController::muerteJugador) continue;
-        bool reglaArma = false;
-        if (r < 0.01f * m && pickUpDisponible(0)) sueltaPickUp(i, 0);
-        else if (r >= 0.01f * m && r < 2.75f * m && pickUpDisponible(1) && !original) sueltaPickUp(i, 1);
-        else if (r >= 2.75f * m && r < 3.0f * m && pickUpDisponible(2) && !original) sueltaPickUp(i, 2);
-        else if (r >= 3.0f * m && r < 3.25f * m && pickUpDisponible(3)) reglaArma = true;
-        else if (r >= 3.25f * m && r < 5.0f * m && original && GameController::currentWeaponPower == 1 &&
-                 pickUpDisponible(3))
-            reglaArma = true;
-        else noLuckThisTime = true;
-        if (!reglaArma) continue;
-        // Only a weapon below its top power earns a power-up; otherwise nothing drops and no flag is set.
-        if (LandscapePlayerShooting* l = LandscapePlayerShooting::instance.get(); l && l->weaponPower < l->maxweaponPower)
-            sueltaPickUp(i, 3);
-        if (PlayerShooting* p = PlayerShooting::instance.get(); p && p->weaponPower < p->maxweaponPower)
-            sueltaPickUp(i, 3);
-    }
+    dropPickUps(transform().position(), multiplicadorAparicion, pickUpDropeado, noLuckThisTime);
 }

@@ -47,7 +47,6 @@ private:
     void muestraHitEffect();
     void iniciaTinte();
     bool materialesVivos() const;
-    bool sueltaPickUp(size_t slot, int indice);
 
     Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

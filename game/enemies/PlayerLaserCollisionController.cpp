@@ -16,7 +16,7 @@ void PlayerLaserCollisionController::onHandOut() {
 void PlayerLaserCollisionController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     if (otro.tagContains("Enemy")) {
-        ShotBurst::hiereEnemigo(otro, laserPower);
+        ShotBurst::hiereEnemigo(otro, laserPower, true);
         ShotBurst::revienta(gameObject(), explosion);
     } else if (otro.tagContains("Ally")) {
         ShotBurst::revienta(gameObject(), explosion);

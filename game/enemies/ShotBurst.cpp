@@ -1,6 +1,7 @@
 #include "game/enemies/ShotBurst.h"
 
 #include "engine/scene/Pool.h"
+#include "game/bosses/FinalBossTurretLifeController.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/EnemyLifeController.h"
 
@@ -17,14 +18,20 @@ void revienta(GameObject& shot, const Template* explosion) {
     returnToPool(shot);
 }
 
-void hiereEnemigo(GameObject& otro, float power) {
+void hiereEnemigo(GameObject& otro, float power, bool disparoJugador) {
+    if (otro.compareTag("EnemyRipperFinalBoss")) {
+        // The hull takes no fire; only the boss's turrets do.
+        if (auto* torreta = otro.getComponent<FinalBossTurretLifeController>())
+            torreta->GetDamage(disparoJugador && torreta->danyoReducido() ? 0.25f * power : power, true);
+        return;
+    }
     auto* vida = otro.getComponent<EnemyLifeController>();
     if (!vida) return;
     if (otro.compareTag("EnemyAsteroid")) {
         // Asteroids only show that they were hit; they break on contact, not by fire.
         vida->GetDamage(0, false);
-    } else if (!otro.compareTag("EnemyFinalBossSnake") && !otro.compareTag("EnemyRipperFinalBoss")) {
-        // The snake handles its own hits; the Ripper's turrets join with the Ripper boss.
+    } else if (!otro.compareTag("EnemyFinalBossSnake")) {
+        // The snake handles its own hits.
         vida->GetDamage(power, true);
     }
 }

@@ -10,7 +10,8 @@ namespace ShotBurst {
 void fogonazo(GameObject& shot, const Template* muzzleFire, bool primeraActivacion);
 // The explosion at the shot's pose, then the shot leaves play.
 void revienta(GameObject& shot, const Template* explosion);
-// A friendly shot meeting an "Enemy" object: asteroids only flash, bosses handle their own hits,
+// A friendly shot meeting an "Enemy" object: asteroids only flash, the snake handles its own hits, a hittable
+// boss turret takes `power` (a quarter of it from the player's shots while the boss readies its fire or its beam),
 // anything else with an enemy life takes `power`.
-void hiereEnemigo(GameObject& enemy, float power);
+void hiereEnemigo(GameObject& enemy, float power, bool disparoJugador);
 } // namespace ShotBurst

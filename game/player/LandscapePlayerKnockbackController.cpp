@@ -1,35 +1,18 @@
 #include "game/player/LandscapePlayerKnockbackController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/bosses/SpaceSnakeBodyCollisionController.h"
+#include "game/bosses/SpaceSnakeHeadCollisionController.h"
 #include "game/player/KnockbackSide.h"
+#include "game/player/LandscapeCollisionLimites.h"
 #include "game/player/LandscapePlayerController.h"
 #include "game/player/LandscapePlayerLifeController.h"
 
-// A step that needs the push target, the invulnerability timer or the beaten-boss flag runs only when the
-// landscape ship's movement or life class carries that field; otherwise it is skipped.
 namespace {
-template <class M>
-void iniciaEmpuje(M& mov, float x, float z) {
-    if constexpr (requires { mov.XChange; mov.ZChange; mov.colisionMuro; mov.collisionCurrentTime; }) {
-        mov.XChange = x;
-        mov.ZChange = z;
-        mov.colisionMuro = true;
-        mov.collisionCurrentTime = 0;
-    } else {
-        (void)mov, (void)x, (void)z;
-    }
-}
-template <class L>
-bool temporizadorCorriendo(const L& vida) {
-    if constexpr (requires { vida.tempInvencible; }) return vida.tempInvencible > 0;
-    else return false;
-}
-template <class M>
-bool jefeFinalEliminado(const M& mov) {
-    if constexpr (requires { mov.JefeFinalEliminado; }) return mov.JefeFinalEliminado;
-    else return false;
-}
+// Once the stage's boss is beaten, touching anything only scratches the ship.
+constexpr float kDanyoSimbolico = 0.001f;
 } // namespace
 
 void LandscapePlayerKnockbackController::buscaComponentes() {
@@ -47,7 +30,11 @@ void LandscapePlayerKnockbackController::empuja(Collider& other, float factorX, 
     const Transform& o = other.gameObject().transform();
     Vector3 p = transform().position(), op = o.position(), s = o.localScale();
     KnockbackSide lado = clasificaLado(p.x, p.z, op.x, op.z, s.x, s.z);
-    iniciaEmpuje(*mov, p.x + factorX * lado.hx * distancia, p.z + factorZ * lado.hz * distancia);
+    // A new push replaces one under way; the limits pull the ship back inside the screen.
+    mov->XChange = p.x + factorX * lado.hx * distancia;
+    mov->ZChange = p.z + factorZ * lado.hz * distancia;
+    mov->colisionMuro = true;
+    mov->collisionCurrentTime = 0;
 }
 
 void LandscapePlayerKnockbackController::SpaceshipKnockBackSystem(Collider& other, float distancia) {
@@ -61,17 +48,24 @@ void LandscapePlayerKnockbackController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     LandscapePlayerLifeController* vida = scriptVidaJugador.get();
     LandscapePlayerController* mov = scriptMovJugador.get();
-    const bool jefeVencido = mov && jefeFinalEliminado(*mov);
+    const bool jefeVencido = mov && mov->JefeFinalEliminado;
 
     if (otro.tagContains("Limite")) {
-        // Walls shove the ship even right after another hit. Their own collision damage joins with the
-        // landscape stage's walls; once the boss is beaten they only scratch.
-        if (vida && jefeVencido) vida->GetDamage(0.001f);
+        // Walls shove the ship even right after another hit; the life component filters the damage.
+        if (vida) {
+            if (jefeVencido) vida->GetDamage(kDanyoSimbolico);
+            else if (auto* muro = otro.getComponent<LandscapeCollisionLimites>()) vida->GetDamage(muro->danyoColision);
+            else Log::missingReference(otro.name, "LandscapeCollisionLimites");
+        }
         SpaceshipKnockBackSystemZ(other, 2 * desplazamientoColision);
     } else if (otro.tagContains("Snake")) {
-        if (!vida || temporizadorCorriendo(*vida)) return;
-        // The snake's body and head damage join with the snake boss.
-        if (jefeVencido) vida->GetDamage(0.001f);
+        if (!vida || vida->tempInvencible > 0) return;
+        if (jefeVencido) {
+            vida->GetDamage(kDanyoSimbolico);
+        } else {
+            if (auto* cuerpo = otro.getComponent<SpaceSnakeBodyCollisionController>()) vida->GetDamage(cuerpo->danyoColision);
+            if (auto* cabeza = otro.getComponent<SpaceSnakeHeadCollisionController>()) vida->GetDamage(cabeza->danyoColision);
+        }
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     }
 }

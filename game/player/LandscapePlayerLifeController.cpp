@@ -1,10 +1,119 @@
 #include "game/player/LandscapePlayerLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/presentation/Renderer.h"
+#include "game/bosses/LandsapeGameController.h"
+#include "game/core/GameController.h"
+#include "game/core/PauseMenuController.h"
 #include "game/core/PoolHelpers.h"
+#include "game/enemies/DestroyByTime.h"
+#include "game/player/PlayerLifeController.h"
+
+void LandscapePlayerLifeController::registraColores() {
+    materials.clear();
+    originalColors.clear();
+    Renderer* r = getComponentInChildren<Renderer>(true);
+    rendererMateriales_ = r;
+    if (r)
+        for (Material& m : r->materials) {
+            materials.push_back(&m);
+            originalColors.push_back(m.color);
+        }
+    tempInvencible = 0;
+}
+
+bool LandscapePlayerLifeController::materialesVivos() const {
+    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
+}
+
+void LandscapePlayerLifeController::onStart() { registraColores(); }
+
+void LandscapePlayerLifeController::onHandOut() {
+    // Left-over hit effects must not ride along into the next attempt.
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    registraColores();
+}
+
+void LandscapePlayerLifeController::onReturn() {
+    DestroyByTime::releaseAttachedEffects(gameObject());
+    anotaMuerte(true);
+}
+
+void LandscapePlayerLifeController::onDestroy() { anotaMuerte(false); }
+
+void LandscapePlayerLifeController::anotaMuerte(bool devueltaAlPool) {
+    if (PlayerHealth > 0 || GameController::muerteJugador) return;
+    if (devueltaAlPool) GameController::InstanciaMainPlayer = nullptr;
+    GameController::currentWeaponPower = 1;
+    GameController::MainPlayerHealth = GameController::MAXMainPlayerHealth;
+    GameController::vidasActualesJugador -= 1;
+    GameController::muerteJugador = true;
+}
+
+void LandscapePlayerLifeController::GetDamage(float damage) {
+    // The testing switch covers both ships; a ship already back in the pool takes nothing more.
+    if (invencible || PlayerLifeController::invulnerableForTesting || !alive() || !gameObject().activeInHierarchy())
+        return;
+    PlayerHealth -= damage;
+    if (PlayerHealth <= 0) {
+        MainPlayerDestruction();
+        return;
+    }
+    if (damage > 0) {
+        if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
+        if (materialesVivos())
+            for (Material* m : materials) m->color = Color::red();
+    }
+    invencible = true;
+    tempInvencible = originalTempInvencible;
+}
 
 void LandscapePlayerLifeController::HealthShip(float health) {
     if (PlayerHealth < MAXPlayerHealth) PlayerHealth += health;
     else PlayerHealth = MAXPlayerHealth;
     if (powerUpEffectVFX) spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
+}
+
+void LandscapePlayerLifeController::MainPlayerDestruction() {
+    if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
+    returnToPool(gameObject());
+}
+
+void LandscapePlayerLifeController::onFrame() {
+    if (PauseMenuController::pauseMenuEnabled) return;
+    float dt = Time::deltaTime();
+
+    if (PlayerHealth > 0) {
+        GameController::MAXMainPlayerHealth = MAXPlayerHealth;
+        GameController::MainPlayerHealth = PlayerHealth;
+    }
+    rotacionY = LandsapeGameController::NaveGirada ? 90.0f : 270.0f;
+
+    if (materialesVivos() && !Color::approximately(materials[0]->color, originalColors[0]))
+        for (size_t i = 0; i < materials.size(); ++i)
+            materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], velocidadDanyo * dt);
+
+    // While invulnerable the ship wobbles about its vertical axis; otherwise the same step turns it to its facing.
+    bool gira = true;
+    float objetivo = rotacionY;
+    if (tempInvencible > 0) {
+        tempInvencible -= dt;
+        float t = tempInvencible, T = originalTempInvencible;
+        if (t < 0.25f * T) objetivo = rotacionY - 30;
+        else if (t < T / 3.0f) objetivo = rotacionY + 30;
+        else if (t < 0.5f * T) objetivo = rotacionY - 30;
+        else if (t < T) objetivo = rotacionY + 30;
+        else gira = false;
+    } else {
+        invencible = false;
+        tempInvencible = 0;
+    }
+    if (gira) {
+        Vector3 e = transform().localEulerAngles();
+        float yaw = Mathf::lerpAngle(e.y, objetivo, dt * 8.0f);
+        transform().setLocalEulerAngles({0, yaw, e.z});
+    }
+
+    if (PlayerHealth > MAXPlayerHealth) PlayerHealth = MAXPlayerHealth;
 }

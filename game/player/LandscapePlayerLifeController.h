@@ -1,20 +1,47 @@
-// The landscape ship's health: damage and healing.
+// The landscape ship's health: damage with a red flash, invulnerable wobble, healing, death, and the turn to
+// face the side the snake attacks from.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+
+#include <vector>
+
+struct Material;
+class Renderer;
 
 class LandscapePlayerLifeController : public Component {
 public:
     float MAXPlayerHealth = 5;
     float PlayerHealth = 5;
-    bool invencible = false;
+    const Template* destructionVFX = nullptr;
+    const Template* hitEffectVFX = nullptr;
     const Template* powerUpEffectVFX = nullptr;
+    float tempInvencible = 0.3f;
+    // Set on the ship's template; without it a hit grants no invulnerability.
+    float originalTempInvencible = 0;
+    bool invencible = false;
+    float rotacionY = 270; // resting yaw: 90 facing left, 270 facing right
+    std::vector<Material*> materials;
+    std::vector<Color> originalColors;
+    float velocidadDanyo = 3;
 
-    void GetDamage(float damage) {
-        if (invencible) return;
-        PlayerHealth -= damage;
-    }
+    void onStart() override;
+    void onHandOut() override;
+    void onReturn() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+    void GetDamage(float damage);
     // As the portrait ship: the health may pass the maximum until the next clamp; 0 only shows the effect.
     void HealthShip(float health);
+    void MainPlayerDestruction();
+
+private:
+    void registraColores();
+    bool materialesVivos() const;
+    void anotaMuerte(bool devueltaAlPool);
+
+    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/bosses/RipperShipCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/KnockbackSide.h"
 #include "game/player/PlayerLifeController.h"
@@ -39,6 +40,19 @@ void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ(Collider& oth
     empuja(other, 0.0f, 2.0f, distancia);
 }
 
+void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial(Collider& other, float distancia) {
+    PortraitPlayerController* mov = scriptMovJugador.get();
+    if (!scriptVidaJugador || !mov) return;
+    // Straight away from the other's origin: a beam's collider sits at its cannon, so this is along the beam.
+    const Vector3 p = transform().position(), o = other.gameObject().transform().position();
+    Vector3 d{p.x - o.x, 0, p.z - o.z};
+    d = d.sqrMagnitude() > 1e-10f ? d.normalized() : Vector3{0, 0, -1};
+    mov->XChange = p.x + d.x * distancia;
+    mov->ZChange = p.z + d.z * distancia;
+    mov->colisionMuro = true;
+    mov->collisionCurrentTime = 0;
+}
+
 void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     PlayerLifeController* vida = scriptVidaJugador.get();
@@ -70,7 +84,7 @@ void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     } else if (otro.compareTag("EnemyRipperFinalBoss")) {
         if (!vulnerable) return;
-        // The hull's collision damage joins with the Ripper boss; the shove applies already.
+        if (auto* casco = otro.getComponent<RipperShipCollisionController>()) vida->GetDamage(casco->danyoColision);
         SpaceshipKnockBackSystemZ(other, desplazamientoColision);
     }
 }

@@ -94,7 +94,7 @@ const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
     TTF_Font* font = t.bold ? (bold_ ? bold_ : regular_) : regular_;
     if (!font) return nullptr;
     int size = std::clamp(static_cast<int>(std::lround(t.fontSize)), 4, 400);
-    int wrap = std::max(0, static_cast<int>(std::lround(t.w)));
+    int wrap = std::max(0, static_cast<int>(std::lround(t.turned ? t.h : t.w)));
     uint64_t h = fnv(1469598103934665603ull, t.text.data(), t.text.size());
     const int32_t extra[4] = {size, wrap, t.bold ? 1 : 0, static_cast<int32_t>(t.align)};
     h = fnv(h, extra, sizeof extra);
@@ -143,13 +143,20 @@ void SdlPainter::drawText(const DrawText& t, bool quarterTurn) {
     const TextEntry* e = textTexture(t);
     if (!e) return;
     float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
-    float x = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Right ? t.x + t.w - w : t.x + (t.w - w) * 0.5f;
-    float y = t.y + (t.h - h) * 0.5f;
+    // Laid out in the box as its reader sees it: across the height of a turned box.
+    const float boxW = t.turned ? t.h : t.w, boxH = t.turned ? t.w : t.h;
+    float x = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Right ? boxW - w : (boxW - w) * 0.5f;
+    float y = (boxH - h) * 0.5f;
+    // A point (u along the line, v down the lines) of the box on the canvas; a turned box reads bottom to top.
+    auto at = [&](float u, float v) {
+        Vector2 p = t.turned ? Vector2{t.x + v, t.y + t.h - u} : Vector2{t.x + u, t.y + v};
+        return place(p, quarterTurn);
+    };
     SDL_Color c = toSdl(t.color);
-    SDL_Vertex v[4] = {{place({x, y}, quarterTurn), c, {0, 0}},
-                       {place({x + w, y}, quarterTurn), c, {1, 0}},
-                       {place({x + w, y + h}, quarterTurn), c, {1, 1}},
-                       {place({x, y + h}, quarterTurn), c, {0, 1}}};
+    SDL_Vertex v[4] = {{at(x, y), c, {0, 0}},
+                       {at(x + w, y), c, {1, 0}},
+                       {at(x + w, y + h), c, {1, 1}},
+                       {at(x, y + h), c, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, e->texture, v, 4, idx, 6);
 }

@@ -24,15 +24,16 @@ TEST(GameSoundsTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
     for (const char* n : {sounds::kPlayerShot, sounds::kEnemyShot, sounds::kHit, sounds::kExplosion,
                           sounds::kBigExplosion, sounds::kPickup, sounds::kExtraLife, sounds::kIncomingCall,
                           sounds::kUiClick, sounds::kPause, sounds::kRumble, sounds::kMusicStage1,
-                          sounds::kMusicStage2, sounds::kMusicStage3})
+                          sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle, sounds::kBeamCharge,
+                          sounds::kBeamLoop})
         EXPECT_TRUE(names.count(n)) << n;
     AudioLibrary::clear();
 }
 
 TEST(GameSoundsTest, MusicVoicesFillWholeBarsOfTheLoop) {
     // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
-    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicOpening,
-                             sounds::kMusicOuterBelt, sounds::kMusicGameOver}) {
+    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle,
+                             sounds::kMusicOpening, sounds::kMusicOuterBelt, sounds::kMusicGameOver}) {
         const SoundRecipe* recipe = nullptr;
         for (const SoundRecipe& s : gameSounds())
             if (s.name == name) recipe = &s;

@@ -88,6 +88,29 @@ TEST_F(LifecycleTest, ObjectsSpawnedInAFirstActivationStartBeforeLaterComponents
     EXPECT_LT(spawned, late);
 }
 
+// Activates a waiting object while it is being created, as a story script places its boss.
+class Placer : public Component {
+public:
+    Ref<GameObject> waiting;
+    void onCreate() override {
+        if (GameObject* g = waiting.get()) g->setActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectActivatedDuringCreationStillStartsAfterEarlierExecutionOrders) {
+    loadScene([](Scene& s) {
+        GameObject& boss = s.create("boss");
+        boss.setActive(false);
+        boss.addComponent<Probe>("boss");
+        s.create("placer").addComponent<Placer>().waiting = &boss;
+        s.create("stage").addComponent<Probe>("stage", -100);
+    });
+    frame();
+    int stage = indexOf("stage:start"), boss = indexOf("boss:start");
+    ASSERT_GE(boss, 0);
+    EXPECT_LT(stage, boss);
+}
+
 TEST_F(LifecycleTest, InactiveObjectIsCreatedOnFirstActivationOnly) {
     GameObject* g = nullptr;
     loadScene([&](Scene& s) {

@@ -208,6 +208,51 @@ TEST_F(SceneRendererTest, SliderFillFollowsItsValueAndCanvasGroupFadesText) {
     EXPECT_EQ(find(DrawKind::UiText, "Label"), nullptr);
 }
 
+TEST_F(SceneRendererTest, ATurnedCanvasLaysOutSidewaysAndLandsAQuarterTurnOnThePortraitScreen) {
+    // A 1920 x 1080 layout: a bar in its top left corner, a line across its middle, a square at its right edge.
+    loadScene([&](Scene& s) {
+        GameObject& canvas = s.create("Canvas");
+        auto& c = canvas.addComponent<Canvas>();
+        c.referenceResolution = {1920, 1080};
+        c.turned = true;
+        GameObject& g = canvas.createChild("Health");
+        auto& rt = g.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+        rt.anchoredPosition = {40, -100};
+        rt.sizeDelta = {400, 20};
+        Slider& sl = g.addComponent<Slider>();
+        sl.maxValue = 4;
+        sl.setValue(1);
+        GameObject& label = canvas.createChild("Label");
+        label.addComponent<RectTransform>().sizeDelta = {1200, 80};
+        label.addComponent<Text>().text = "GAME OVER";
+        GameObject& mark = canvas.createChild("Mark");
+        auto& mrt = mark.addComponent<RectTransform>();
+        mrt.anchorMin = mrt.anchorMax = mrt.pivot = {1, 0.5f};
+        mrt.sizeDelta = {100, 100};
+        mark.addComponent<Image>().art = kSquare;
+    });
+    render();
+    // The sideways screen's top is the portrait screen's left edge, its left the portrait bottom.
+    Box bg = box(*find(DrawKind::UiSliderBackground, "Health"));
+    EXPECT_NEAR(bg.minX, 100, 1e-3);
+    EXPECT_NEAR(bg.w(), 20, 1e-3);
+    EXPECT_NEAR(bg.maxY, 1920 - 40, 1e-3);
+    EXPECT_NEAR(bg.h(), 400, 1e-3);
+    // The bar fills from its own left, which is the portrait screen's bottom.
+    Box fill = box(*find(DrawKind::UiSliderFill, "Health"));
+    EXPECT_NEAR(fill.maxY, bg.maxY, 1e-3);
+    EXPECT_NEAR(fill.h(), 100, 1e-3);
+    const DrawText& t = list.text(find(DrawKind::UiText, "Label")->text);
+    EXPECT_TRUE(t.turned);
+    EXPECT_NEAR(t.w, 80, 1e-3);
+    EXPECT_NEAR(t.h, 1200, 1e-3);
+    EXPECT_NEAR(t.x, 540 - 40, 1e-3);
+    Box mark = box(*find(DrawKind::UiImage, "Mark"));
+    EXPECT_NEAR(mark.minY, 0, 1e-3); // the right edge is the portrait top
+    EXPECT_NEAR(mark.minX + mark.w() * 0.5f, 540, 1e-3);
+}
+
 TEST_F(SceneRendererTest, GuiQuadsComeLastWithTheLowestDepthOnTop) {
     loadScene([](Scene& s) { camera(s); square(s, "Ship", {0, 5, 0}); });
     frame();

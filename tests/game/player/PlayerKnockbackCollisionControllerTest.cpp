@@ -1,10 +1,12 @@
 // Contact knockback: how far each push goes and the contact rules by tag.
+#include "game/bosses/RipperShipCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
 #include "game/player/PlayerKnockbackCollisionController.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
 #include "tests/support/EngineFixture.h"
 
+#include <cmath>
 #include <string>
 
 class PlayerKnockbackTest : public EngineFixture {
@@ -17,7 +19,7 @@ protected:
     EnemyLifeController* enemy = nullptr;
 
     // Ship at (3, 5, 5); the other object at the origin with scale 3: the ship is up and to the right of it.
-    void load(const std::string& tag, bool withEnemyLife = true) {
+    void load(const std::string& tag, bool withEnemyLife = true, float hullDamage = 0) {
         loadScene([&](Scene& s) {
             GameObject& g = s.create("ship");
             g.tag = "Player";
@@ -31,6 +33,7 @@ protected:
             o.addComponent<BoxCollider>().isTrigger = true;
             enemy = withEnemyLife ? &o.addComponent<EnemyLifeController>() : nullptr;
             if (enemy) enemy->originalEnemyHealth = 2;
+            if (hullDamage > 0) o.addComponent<RipperShipCollisionController>().danyoColision = hullDamage;
             other = &o;
         });
         frame();
@@ -55,6 +58,9 @@ TEST_F(PlayerKnockbackTest, EachPushSetsItsTarget) {
         {"both", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystem, 3 + 1.5f * 2, 5 + 2},
         {"x", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemX, 3 + 2, 5},
         {"z", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ, 3, 5 + 2 * 2},
+        // Straight away from the other's origin, by the distance itself.
+        {"away", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial, 3 + 2 * 3 / std::sqrt(34.0f),
+         5 + 2 * 5 / std::sqrt(34.0f)},
     };
     // The call goes through a local reference: g++ 12 with ASan and UBSan together miscompiles `(knock->*push)`
     // on this fixture member, reading the object for a non-virtual target from a stack slot that only the virtual
@@ -84,6 +90,7 @@ TEST_F(PlayerKnockbackTest, ContactRulesByTag) {
         float shipHealth; // after the contact, from 5
         bool pushed;
         float x, z;       // push target when pushed
+        float hull = 0;   // the other's hull contact damage, 0 for none
     };
     // D = 2; enemy health 2.
     const Case cases[] = {
@@ -95,13 +102,15 @@ TEST_F(PlayerKnockbackTest, ContactRulesByTag) {
         {"EnemyAsteroid", true, 5, false, 0, 0},
         {"EnemyRipperFinalBoss", false, 5, true, 3, 5 + 2 * 2},
         {"EnemyRipperFinalBoss", true, 5, false, 0, 0},
+        {"EnemyRipperFinalBoss", false, 3.5f, true, 3, 5 + 2 * 2, 1.5f},
+        {"EnemyRipperFinalBoss", true, 5, false, 0, 0, 1.5f},
         {"Ally", false, 5, true, 3 + 1.5f * 2, 5 + 2},
         {"Enemy", false, 5, false, 0, 0},
         {"EnemyShip", false, 5, false, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tag) + (c.shipShielded ? " shielded" : ""));
-        load(c.tag);
+        SCOPED_TRACE(std::string(c.tag) + (c.shipShielded ? " shielded" : "") + (c.hull > 0 ? " hull" : ""));
+        load(c.tag, true, c.hull);
         if (c.shipShielded) {
             life->invencible = true;
             life->tempInvencible = 0.3f;
