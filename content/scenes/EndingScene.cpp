@@ -134,22 +134,25 @@ GameObject& panel(GameObject& canvas, const char* name, Ref<Animator>& anim,
 
 void buildResults(Scene& scene, FinalResultsScreenController& r) {
     GameObject& canvas = scene.create("ResultsCanvas");
-    canvas.addComponent<Canvas>().sortingOrder = 8;
+    Canvas& c = canvas.addComponent<Canvas>();
+    c.sortingOrder = 8;
+    c.turned = true; // read with the phone sideways, as the ending is played
+    c.referenceResolution = {1920, 1080};
 
     // The title over a dimmed field, so the figures read over the flying squad.
     GameObject& title = panel(canvas, "TitlePanel", r.animadorTitulo);
     GameObject& dim = title.createChild("Dim");
     fill(dim);
     dim.addComponent<Image>().color = {0.0f, 0.01f, 0.04f, 0.72f};
-    label(title, "MissionName", {0, 700}, {1000, 80}, "results.mission", 56, kMuted);
-    label(title, "TitleShadow", {6, 584}, {1060, 150}, "results.title", 104, {0.05f, 0.20f, 0.45f, 0.9f});
-    label(title, "Title", {0, 590}, {1060, 150}, "results.title", 104, kInk);
-    box(title, "TitleRule", {0, 500}, {640, 6}, kAccent, 3);
+    label(title, "MissionName", {0, 460}, {1000, 70}, "results.mission", 48, kMuted);
+    label(title, "TitleShadow", {5, 375}, {1060, 120}, "results.title", 84, {0.05f, 0.20f, 0.45f, 0.9f});
+    label(title, "Title", {0, 380}, {1060, 120}, "results.title", 84, kInk);
+    box(title, "TitleRule", {0, 305}, {640, 6}, kAccent, 3);
 
     GameObject& difficulty = panel(canvas, "DifficultyPanel", r.animDifficulty);
-    label(difficulty, "DifficultyLabel", {0, 420}, {900, 60}, "results.difficulty", 42, kMuted);
+    label(difficulty, "DifficultyLabel", {0, 245}, {900, 60}, "results.difficulty", 42, kMuted);
     auto badge = [&](const char* name, const char* key, Color c) -> GameObject& {
-        GameObject& g = box(difficulty, name, {0, 340}, {420, 90}, c, 45).gameObject();
+        GameObject& g = box(difficulty, name, {0, 175}, {420, 90}, c, 45).gameObject();
         Text& t = followLanguage(g, endingLine(key));
         t.fontSize = 52;
         t.bold = true;
@@ -160,7 +163,7 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
     r.selectedOriginalDif = &badge("BadgeOriginal", "results.original", {0.78f, 0.42f, 0.10f, 1});
 
     GameObject& dog = panel(canvas, "DogStatsPanel", r.animadorDogStats);
-    GameObject& dogCard = card(dog, "DogCard", {0, 120}, {920, 250});
+    GameObject& dogCard = card(dog, "DogCard", {-470, -25}, {860, 250});
     picture(dogCard, "DogPortrait", {-330, 0}, 200, kPortraitDogArt);
     label(dogCard, "PilotLabel", {70, 72}, {560, 60}, "results.pilot", 40, kMuted, Text::Align::Left);
     plain(dogCard, "DogName", {70, 18}, {560, 60}, "DOG", 54, kInk, Text::Align::Left);
@@ -169,7 +172,7 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
     r.ResultsLiveText = &plain(dogCard, "ResultsLiveText", {370, 40}, {140, 70}, "x 0", 54, kInk, Text::Align::Left);
 
     GameObject& allies = panel(canvas, "AllyStatsPanel", r.animadorAllyStats);
-    GameObject& squad = card(allies, "SquadCard", {0, -240}, {920, 400});
+    GameObject& squad = card(allies, "SquadCard", {470, -100}, {860, 400});
     label(squad, "SquadLabel", {0, 158}, {800, 60}, "results.squad", 40, kMuted);
     struct Row {
         const char* name;
@@ -189,12 +192,12 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
     }
 
     GameObject& score = panel(canvas, "ScorePanel", r.animadorPuntuacion);
-    GameObject& plate = card(score, "ScorePlate", {0, -560}, {920, 150});
-    r.ResultsScoreText = &plain(plate, "ResultsScoreText", {0, 0}, {880, 110}, "", 72, kGold);
-    label(score, "BonusNote", {0, -670}, {920, 50}, "results.bonus", 34, kMuted);
+    GameObject& plate = card(score, "ScorePlate", {-470, -250}, {860, 150});
+    r.ResultsScoreText = &plain(plate, "ResultsScoreText", {0, 0}, {820, 110}, "", 72, kGold);
+    label(score, "BonusNote", {-470, -355}, {860, 50}, "results.bonus", 34, kMuted);
 
     GameObject& prompt = panel(canvas, "TapToSkipResults", r.TapToSkipResults, pulseAnimation());
-    label(prompt, "ContinueText", {0, -790}, {1000, 80}, "results.continue", 50, kAccent);
+    label(prompt, "ContinueText", {0, -460}, {1000, 80}, "results.continue", 50, kAccent);
 }
 
 void buildEnding(Scene& scene) {
@@ -230,12 +233,15 @@ void buildEnding(Scene& scene) {
 
     // Any tap once the squad has gathered skips the rest of the story.
     GameObject& skipCanvas = scene.create("SkipCanvas");
-    skipCanvas.addComponent<Canvas>().sortingOrder = 7;
+    Canvas& skipC = skipCanvas.addComponent<Canvas>();
+    skipC.sortingOrder = 7;
+    skipC.turned = true;
+    skipC.referenceResolution = {1920, 1080};
     GameObject& skip = skipCanvas.createChild("HistoryTapToSkip");
     fill(skip);
     skip.addComponent<CanvasGroup>();
     skip.addComponent<Animator>().controller = &skipAnimation();
-    label(skip, "SkipText", {0, -880}, {900, 60}, "ending.skip", 38, kMuted);
+    label(skip, "SkipText", {720, -500}, {400, 60}, "ending.skip", 38, kMuted);
     auto& skipTaps = skip.addComponent<DoubleTapDetect>();
     skipTaps.EventoSingleTap = {finish, toResults, cut};
     skipTaps.EventoDoubleTap = {finish, toResults, cut};

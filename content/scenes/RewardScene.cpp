@@ -29,6 +29,7 @@
 #include "game/frontend/SwipeManager.h"
 #include "game/story/MasterDialogController.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -400,6 +401,7 @@ void buildReward(Scene& scene) {
     label(prompt, "PullText", {0, 620}, {800, 110}, "reward.pull", 78, kAccent);
     card(prompt, "SwipeCard", {300, -560}, {400, 90});
     label(prompt, "SwipeText", {300, -560}, {380, 70}, "reward.swipe", 36, kInk);
+    prompt.setActive(false); // offered once the room has faded in
 
     Animator& barPanel = panel(ui, "RewardBar", fadeOn("RewardBar", "showRewardBar", 0.4f));
     GameObject& bp = barPanel.gameObject();
@@ -427,7 +429,7 @@ void buildReward(Scene& scene) {
     for (const Mark& m : marks) {
         const float x = -420 + 840 * m.at / 100;
         box(bp, (std::string("Tick") + m.text).c_str(), {x, -650}, {6, 70}, {0.93f, 0.96f, 1.0f, 0.6f}, 3);
-        Text& t = frontend::line(bp, m.text, {x - 50, -735}, {150, 60}, m.text, 42, kMuted, true);
+        Text& t = frontend::line(bp, m.text, {std::min(x, 390.0f), -735}, {150, 60}, m.text, 42, kMuted, true);
         auto& a = t.gameObject().addComponent<Animator>();
         a.controller = &rarityLabelAnimation();
         sound(t.gameObject(), sounds::kPickup);

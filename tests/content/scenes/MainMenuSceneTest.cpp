@@ -240,3 +240,42 @@ TEST(SavedGameStatsTexts, StageAndCheckpointNamesInBothLanguages) {
     }
 }
 } // namespace
+
+namespace {
+// The save a finished mission leaves (completion flags, no saved game) is read by the menu, which offers what each
+// completion unlocks: "Original" in the new-game chain after "Normal", the classic look in the settings after
+// "Original".
+struct Completions {
+    bool normalDone, originalDone;
+};
+
+class MainMenuUnlocksTest : public MainMenuSceneTest, public ::testing::WithParamInterface<Completions> {};
+
+TEST_P(MainMenuUnlocksTest, TheSavedCompletionsAreOfferedInTheMenus) {
+    const Completions c = GetParam();
+    FinalResultsScreenController::primeraVezFinalizadoPrologueNormal = c.normalDone;
+    FinalResultsScreenController::primeraVezFinalizadoPrologueOriginal = c.originalDone;
+    ASSERT_TRUE(SaveFile::write(SaveFile::defaultPath(), SaveFile::cleared(SaveFile::captureSavedGame())));
+    restoreSharedDefaults();
+    open();
+    EXPECT_EQ(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal, c.normalDone);
+    openDoorAndEnter();
+    ASSERT_TRUE(click("ButtonSettings"));
+    runSeconds(2);
+    EXPECT_EQ(click("ButtonClassicDogSkin"), c.originalDone);
+    EXPECT_EQ(QelSettingsMenuController::ClassicDogSelected, c.originalDone);
+    ASSERT_TRUE(click("ButtonBackFromSettings"));
+    runSeconds(2);
+    ASSERT_TRUE(click("ButtonStoryMode"));
+    runSeconds(2);
+    ASSERT_TRUE(click("ButtonNewGame"));
+    runSeconds(1);
+    ASSERT_TRUE(click("ButtonPrologue"));
+    runSeconds(1.5f);
+    EXPECT_EQ(click("ButtonOriginal"), c.normalDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCompletion, MainMenuUnlocksTest,
+                         ::testing::Values(Completions{false, false}, Completions{true, false},
+                                           Completions{false, true}, Completions{true, true}));
+} // namespace
