@@ -17,6 +17,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/scenes/Stage2Scene.h"
 
 void registerContent() {
     registerPlayerArt();
@@ -34,6 +35,7 @@ void registerContent() {
     registerLoadingScene();
     registerGameOverScene();
     registerStage1Scene();
+    registerStage2Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
 }
