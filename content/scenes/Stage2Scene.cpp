@@ -140,7 +140,8 @@ Layers addBackground(Scene& scene) {
 // The belt's crusts at the top and bottom of the field: touching one hurts and pushes the ship back, and the
 // snakes' heads break through them.
 void addWalls(Scene& scene) {
-    const std::pair<const char*, float> walls[] = {{"LimiteSupAsteroide", 5.9f}, {"LimiteInfAsteroide", -5.9f}};
+    // Their inner faces at z +-5.9, just beyond the ship's reach: only a push carries it into them.
+    const std::pair<const char*, float> walls[] = {{"LimiteSupAsteroide", 6.2f}, {"LimiteInfAsteroide", -6.2f}};
     for (const auto& [tag, z] : walls) {
         GameObject& g = scene.create(tag);
         g.tag = tag;
@@ -248,7 +249,7 @@ Text& hudText(GameObject& g, float size, Text::Align align, Color c) {
 // The snake's bar across the top middle, under its name; hidden until the main snake's first roar.
 Ref<Slider> buildSnakeBar(GameObject& canvas) {
     GameObject& bar = canvas.createChild("HUDSpaceSnakeSlider");
-    place(bar, {0.5f, 1}, {0.5f, 1}, {0, -92}, {760, 30});
+    place(bar, {0.5f, 1}, {0.5f, 1}, {0, -54}, {640, 20});
     bar.addComponent<CanvasGroup>().alpha = 0;
     auto& slider = bar.addComponent<Slider>();
     slider.minValue = 0;
@@ -257,9 +258,9 @@ Ref<Slider> buildSnakeBar(GameObject& canvas) {
     slider.fill = {0.55f, 1.0f, 0.35f, 1};
     bar.addComponent<Animator>().controller = &snakeBarAnimation();
     GameObject& name = bar.createChild("SnakeName");
-    place(name, {0.5f, 1}, {0.5f, 0}, {0, 6}, {760, 56});
+    place(name, {0.5f, 1}, {0.5f, 0}, {0, 2}, {640, 44});
     Text& t = followLanguage(name, stage2Line("hud.snake"));
-    t.fontSize = 40;
+    t.fontSize = 34;
     t.bold = true;
     t.color = {0.75f, 1.0f, 0.55f, 1};
     return &slider;

@@ -23,7 +23,7 @@
 #include <string>
 
 namespace {
-constexpr int kSegments = 6;
+constexpr int kSegments = 9;
 
 struct SnakeSide {
     const char* name;
@@ -95,7 +95,9 @@ FinalBossSnakeController& buildSnake(Scene& scene, const SnakeSide& s, const std
     GameObject& headLook = head.createChild("Look");
     // Heads are drawn nose along +z; the main one looks up the field toward the ship, the second one down.
     headLook.transform().setLocalEulerAngles({0, s.side > 0 ? -35.0f : 145.0f, 0});
-    headLook.addComponent<Renderer>().art = s.headArt;
+    auto& headArt = headLook.addComponent<Renderer>();
+    headArt.art = s.headArt;
+    headArt.sortingOrder = 3; // over its body, and over the crater it leaves
     head.addComponent<SpaceSnakeHeadCollisionController>();
     GameObject& mouth = head.createChild("Mouth");
     mouth.transform().setLocalPosition({-0.9f * s.side, 0, 1.3f * s.side});
@@ -111,14 +113,16 @@ FinalBossSnakeController& buildSnake(Scene& scene, const SnakeSide& s, const std
         seg.tag = "EnemyFinalBossSnake";
         seg.layer = PhysicsLayers::Enemy;
         seg.transform().setLocalPosition({-3 * s.side, 0, (-3.0f - 1.1f * static_cast<float>(i)) * s.side});
-        const float taper = 1.0f - 0.07f * static_cast<float>(i);
+        const float taper = 1.0f - 0.05f * static_cast<float>(i);
         seg.transform().setLocalScale({taper, 1, taper});
         auto& box = seg.addComponent<BoxCollider>();
         box.isTrigger = true;
         box.size = {1.0f, 1.2f, 1.0f};
         if (i == 1) principal = &box;
         seg.addComponent<SpaceSnakeBodyCollisionController>();
-        seg.addComponent<Renderer>().art = i == kSegments ? s.tailArt : s.bodyArt;
+        auto& plate = seg.addComponent<Renderer>();
+        plate.art = i == kSegments ? s.tailArt : s.bodyArt;
+        plate.sortingOrder = 2;
         arc.segmentos.push_back(&seg);
     }
 

@@ -126,7 +126,7 @@ void buildPlayerShipL(GameObject& root) {
     // The one contact collider: thin toward the camera (local x), as its height lowers the ship's top limit.
     auto& hull = root.addComponent<BoxCollider>();
     hull.isTrigger = true;
-    hull.size = {0.4f, 1.8f, 1.6f};
+    hull.size = {0.4f, 1.4f, 1.6f};
 
     GameObject& mesh = root.createChild("mesh");
     mesh.transform().setLocalEulerAngles({0, 0, 90});
