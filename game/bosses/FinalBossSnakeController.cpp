@@ -28,6 +28,8 @@ CameraShake* sacudidaCamara() {
 void FinalBossSnakeController::onStart() {
     scriptVidaFinalBossSnake = getComponent<FinalBossSnakeLifeController>();
     SnakeAnimatorController = getComponent<Animator>();
+    // Without its state machine the snake has nothing to act on: it stays where it is.
+    if (!SnakeAnimatorController) Log::missingReference(gameObject().name, "the snake's Animator");
     disparosVenenoLanzados = 0;
     taraSerpienteZ = 7.47088f;
     controlaLimitesCamara();

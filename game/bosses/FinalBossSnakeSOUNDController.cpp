@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Animator.h"
 #include "game/core/PauseMenuController.h"
@@ -12,6 +13,11 @@ void FinalBossSnakeSOUNDController::suena(const std::string& clip) {
     if (!altavoz) return;
     if (altavoz->clip != clip) altavoz->clip = clip;
     if (!altavoz->isPlaying()) altavoz->play();
+}
+
+void FinalBossSnakeSOUNDController::onStart() {
+    if (!SnakeAnimatorController) Log::missingReference(gameObject().name, "SnakeAnimatorController");
+    if (!altavozSerpiente) Log::missingReference(gameObject().name, "altavozSerpiente");
 }
 
 void FinalBossSnakeSOUNDController::onFrame() {

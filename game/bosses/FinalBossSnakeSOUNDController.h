@@ -19,6 +19,7 @@ public:
     Ref<Animator> SnakeAnimatorController;
     Ref<AudioSource> altavozSerpiente;
 
+    void onStart() override;
     void onFrame() override;
 
 private:

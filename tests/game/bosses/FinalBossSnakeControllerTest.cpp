@@ -1,6 +1,7 @@
 // The snake's behaviour by animation state: poison choice, glide targets, the one spit, retreat and death, the hole.
 #include "game/core/PoolHelpers.h"
 #include "game/player/ControlPuntoDeMira.h"
+#include "game/player/LandscapeCollisionLimites.h"
 #include "game/player/LandscapePlayerShooting.h"
 #include "tests/game/bosses/SnakeFixture.h"
 
@@ -217,6 +218,29 @@ TEST_F(SnakeControllerTest, EachHeadBreaksOnlyThroughItsOwnWall) {
     EXPECT_EQ(live(kSnakeDust), before + 2);
 }
 
+TEST_F(SnakeControllerTest, SurfacingThroughItsWallRaisesDustAndStopsTheBackground) {
+    load(true, {-6, 0, 0});
+    for (auto [tag, z] : {std::pair{"LimiteInfAsteroide", -5.6f}, std::pair{"LimiteSupAsteroide", 5.6f}}) {
+        GameObject& w = SceneManager::activeScene()->create(tag);
+        w.tag = tag;
+        w.transform().setPosition({0, 0, z});
+        auto& box = w.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {40, 2, 1};
+        w.addComponent<LandscapeCollisionLimites>();
+    }
+    frames(2);
+    EXPECT_EQ(live(kSnakeDust), 0);
+    main.snake->forzarAparicionSerpiente();
+    runSeconds(0.8f); // the head crosses its wall about a third of the way up
+    EXPECT_EQ(state(main), "Aparecer");
+    EXPECT_EQ(live(kSnakeDust), 1);
+    EXPECT_TRUE(layers[0]->pararScroll);
+    // The head stays above the wall through the rest of the move: no second hole.
+    runSeconds(3);
+    EXPECT_EQ(live(kSnakeDust), 0) << "the dust has settled";
+}
+
 TEST_F(SnakeControllerTest, ForcedMovesDriveTheStateMachine) {
     load();
     frame();
@@ -245,4 +269,28 @@ TEST_F(SnakeControllerTest, TheBodyFollowsTheHeadFromTheHole) {
         EXPECT_LT((p - base).magnitude(), (head - base).magnitude());
         prev = fromHead;
     }
+}
+
+TEST_F(SnakeControllerTest, ASnakeWithoutItsPartsIsReportedAndDoesNothing) {
+    loadScene([](Scene& s) {
+        addLandscapeCamera(s);
+        s.create("Ship").tag = "Player";
+        GameObject& g = s.create("BareSnake");
+        g.addComponent<FinalBossSnakeController>();
+        g.addComponent<FinalBossSnakeLifeController>();
+    });
+    frames(3);
+    auto* snake = Runtime::get().find("BareSnake")->getComponent<FinalBossSnakeController>();
+    EXPECT_TRUE(Log::contains("BareSnake: the snake's Animator is not set"));
+    EXPECT_EQ(snake->AgujeroSueloConInstancia(false), nullptr);
+    EXPECT_TRUE(Log::contains("BareSnake: posicionAgujeroSuelo is not set"));
+    snake->DisparoVenenoSerpiente();
+    EXPECT_EQ(snake->disparosVenenoLanzados, 1);
+    EXPECT_TRUE(Log::contains("BareSnake: posicionSalidaDisparoVeneno is not set"));
+    snake->forzarAparicionSerpiente();
+    snake->AgujeroSueloNormal(true); // no state machine: never surfacing
+    // Its life still takes hits, with no state machine to shield it.
+    LandsapeGameController::vidaActualSerpiente = 10;
+    snake->getComponent<FinalBossSnakeLifeController>()->GetDamage(2);
+    EXPECT_FLOAT_EQ(LandsapeGameController::vidaActualSerpiente, 8);
 }

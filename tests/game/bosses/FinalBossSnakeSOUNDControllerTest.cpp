@@ -64,3 +64,13 @@ TEST_F(SnakeSoundTest, WithoutAShipTheSpeakerIsNeverTouched) {
     EXPECT_EQ(heard("Moverse", 0, 0.3f), "(silence)");
     EXPECT_EQ(heard("Aparecer", 0, 0.3f), "(silence)");
 }
+
+TEST_F(SnakeSoundTest, AVoiceWithoutItsSpeakerOrStateMachineIsReported) {
+    loadScene([](Scene& s) {
+        s.create("Ship").tag = "Player";
+        s.create("MuteSnake").addComponent<FinalBossSnakeSOUNDController>().clipbreathSnake = "breath";
+    });
+    frames(3);
+    EXPECT_TRUE(Log::contains("MuteSnake: SnakeAnimatorController is not set"));
+    EXPECT_TRUE(Log::contains("MuteSnake: altavozSerpiente is not set"));
+}
