@@ -122,7 +122,7 @@ Ref<Orv_TextureOffset> addLayer(Scene& scene, const char* name, const char* art,
     r.sortingOrder = -100;
     auto& scroll = g.addComponent<Orv_TextureOffset>();
     scroll.isHorizontalScroll = true;
-    scroll.leftToRight = true;
+    scroll.leftToRight = false; // the art slides toward -x: the belt streams past from right to left
     scroll.scrollSpeed = speed;
     return &scroll;
 }
