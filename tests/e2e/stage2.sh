@@ -108,4 +108,23 @@ assert life <= 20 and life > 10, life
 enemies = [o for o in s["objects"] if o["active"] and "EnemyShipL" in o["name"]]
 assert enemies, "wave 2 is not flying"
 PY
+# The turned HUD takes taps where it shows: the pause button, tapped at the middle of its rect from the dump.
+run "$tmp/hud" --frames 400 --dump-state >"$tmp/hud.json" 2>/dev/null || { echo "FAIL hud run"; exit 1; }
+tap=$(python3 - "$tmp/hud.json" <<'PY'
+import json, sys
+ui = json.load(open(sys.argv[1]))["ui"]
+x, y, w, h = next(e["rect"] for e in ui if e["name"] == "PauseButton")
+assert h > 0 and x < 540 and y < 540, (x, y, w, h)  # the turned picture's top right corner is the canvas's top left
+print(f"420 touch-down {x + w / 2:.0f} {y + h / 2:.0f}\n422 touch-up")
+PY
+) || { echo "FAIL no pause button: $tap"; exit 1; }
+printf '%b\n' "$tap" >"$tmp/tap.txt"
+rm -rf "$tmp/hud"
+run "$tmp/hud" --frames 480 --dump-state --input "$tmp/tap.txt" >"$tmp/paused.json" 2>/dev/null || { echo "FAIL tap run"; exit 1; }
+python3 - "$tmp/paused.json" <<'PY' || exit 1
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["shared"]["PauseMenuController.pauseMenuEnabled"] is True, "the tap did not pause"
+assert any(e["text"] == "PAUSE" for e in s["ui"]), "no pause panel"
+PY
 echo "stage 2 ok (checkpoints at frames $at37 and $at50)"
