@@ -25,6 +25,7 @@
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/Stage1Scene.h"
 #include "content/scenes/Stage3Scene.h"
+#include "content/scenes/Stage2Scene.h"
 
 void registerContent() {
     registerPlayerArt();
@@ -45,6 +46,7 @@ void registerContent() {
     registerGameOverScene();
     registerStage1Scene();
     registerStage3Scene();
+    registerStage2Scene();
     registerLanguageSelectScene();
     registerMainMenuScene();
     registerOpeningScene();

@@ -49,8 +49,8 @@ void head(const char* name, const Palette& p) {
 void body(const char* name, const Palette& p) {
     Art art{name, {}, 2};
     auto& s = art.shapes;
-    s.push_back(circle({0, 0}, 0.78f, p.scaleDark, a(p.scale, 0.25f), 0.14f));
-    s.push_back(circle({0, 0.05f}, 0.64f, p.scale));
+    s.push_back(circle({0, 0}, 0.95f, p.scaleDark, a(p.scale, 0.25f), 0.14f));
+    s.push_back(circle({0, 0.05f}, 0.8f, p.scale));
     s.push_back(polygon({{-0.5f, 0.05f}, {0.5f, 0.05f}, {0.36f, -0.45f}, {-0.36f, -0.45f}}, a(p.belly, 0.7f),
                         a(p.belly, 0.25f)));
     s.push_back(polygon({{0, 0.7f}, {0.14f, 0.1f}, {0, -0.2f}, {-0.14f, 0.1f}}, p.crest, dim(p.crest, 0.55f)));
@@ -93,18 +93,25 @@ void hole() {
     add(std::move(art));
 }
 
+// Drawn into its panel's square (-0.5..0.5): four ticks round a ring, the mark a hit goes for.
 void reticle() {
     Art art{kSnakeReticleArt, {}, 6};
     auto& s = art.shapes;
     const Color red{1.0f, 0.25f, 0.2f, 0.95f};
+    const Color halo{1.0f, 0.2f, 0.1f, 0.45f};
     for (int i = 0; i < 4; ++i) {
         float ang = static_cast<float>(i) * 1.5707963f;
         Vector2 d{std::cos(ang), std::sin(ang)}, n{-d.y, d.x};
-        Vector2 o = d * 0.9f;
-        s.push_back(flatPolygon({o + n * 0.08f, o + d * 0.45f + n * 0.08f, o + d * 0.45f - n * 0.08f, o - n * 0.08f},
-                                red, {1.0f, 0.2f, 0.1f, 0.5f}, 0.1f));
+        Vector2 o = d * 0.30f;
+        s.push_back(flatPolygon({o + n * 0.025f, o + d * 0.17f + n * 0.025f, o + d * 0.17f - n * 0.025f, o - n * 0.025f},
+                                red, halo, 0.03f));
     }
-    s.push_back(circle({0, 0}, 0.1f, red, {1.0f, 0.2f, 0.1f, 0.5f}, 0.12f));
+    for (int i = 0; i < 12; ++i) {
+        float a0 = static_cast<float>(i) * 0.5235988f + 0.12f, a1 = a0 + 0.28f;
+        Vector2 p0{std::cos(a0), std::sin(a0)}, p1{std::cos(a1), std::sin(a1)};
+        s.push_back(flatPolygon({p0 * 0.27f, p1 * 0.27f, p1 * 0.31f, p0 * 0.31f}, red));
+    }
+    s.push_back(circle({0, 0}, 0.03f, red, halo, 0.04f));
     add(std::move(art));
 }
 

@@ -25,15 +25,24 @@ void expiresAfter(GameObject& root, float seconds) {
     t.originalLifeTime = seconds;
 }
 
-// What every hero shot shares: pooled, a trigger on its own layer, a glowing look and a time limit.
-GameObject& shotBody(GameObject& root, const char* art, Color trail) {
+// What every hero shot shares: pooled, a trigger on its own layer, a glowing look and a time limit. The landscape
+// weapon rolls its shots a quarter (roll 270 flying right, 90 flying left) and they fly along world x: their look,
+// drawn along +z, sits on a child that undoes the roll and then turns it along the flight, so it lies flat.
+GameObject& shotBody(GameObject& root, const char* art, Color trail, bool landscape = false) {
     root.tag = "DisparoJugador";
     root.layer = PhysicsLayers::PlayerShot;
     root.addComponent<FPPoolID>();
     auto& box = root.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {0.22f, 1.4f, 0.8f};
-    auto& look = root.addComponent<Renderer>();
+    GameObject* holder = &root;
+    if (landscape) {
+        GameObject& unroll = root.createChild("Unroll");
+        unroll.transform().setLocalEulerAngles({0, 0, 90});
+        holder = &unroll.createChild("Look");
+        holder->transform().setLocalEulerAngles({0, 90, 0});
+    }
+    auto& look = holder->addComponent<Renderer>();
     look.art = art;
     look.sortingOrder = 4;
     auto& tr = root.addComponent<TrailRenderer>();
@@ -63,7 +72,7 @@ void buildShotP(GameObject& root, const char* art, Color trail, float power) {
 }
 
 void buildShotL(GameObject& root, const char* art, Color trail, float power) {
-    shotBody(root, art, trail);
+    shotBody(root, art, trail, true);
     auto& mover = root.addComponent<PlayerLaserShootMovLandscape>();
     mover.speed = 0.35f;
     mover.spawnValuesY = 0;

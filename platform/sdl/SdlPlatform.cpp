@@ -212,11 +212,28 @@ bool SdlPlatform::pumpEvents() {
     return keepGoing && !Application::quitRequested;
 }
 
+// The window turns about its centre and stays on its display, so a turn never carries it off the screen.
+void SdlPlatform::turnWindow(bool landscape) {
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    const int nw = landscape ? kWindowLong : kWindowShort, nh = landscape ? kWindowShort : kWindowLong;
+    int nx = x + (w - nw) / 2, ny = y + (h - nh) / 2;
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        nx = std::clamp(nx, usable.x, std::max(usable.x, usable.x + usable.w - nw));
+        ny = std::clamp(ny, usable.y, std::max(usable.y, usable.y + usable.h - nh));
+    }
+    SDL_SetWindowSize(window_, nw, nh);
+    SDL_SetWindowPosition(window_, nx, ny);
+}
+
 void SdlPlatform::setLandscape(bool on) {
     if (on == landscape_) return;
     landscape_ = on;
     // The engine keeps its portrait screen; only the window and the picture turn.
-    SDL_SetWindowSize(window_, on ? kWindowLong : kWindowShort, on ? kWindowShort : kWindowLong);
+    turnWindow(on);
     SDL_RenderSetLogicalSize(renderer_, on ? Screen::height() : Screen::width(), on ? Screen::width() : Screen::height());
     if (mouseDown_) {
         mouseDown_ = false;

@@ -33,6 +33,7 @@ private:
     Vector2 toEngine(float logicalX, float logicalY) const;
     int fingerFor(SDL_FingerID id, bool create);
     void setLandscape(bool on);
+    void turnWindow(bool landscape);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -94,10 +94,13 @@ if taps:
     check(texts.get("SavedScoreText", "").startswith("Puntuación "), "continue: the panel shows the score")
     check(find(panel, "Nueva Partida") is not None, "continue: new game shows beside the saved game")
     dumps, log = run("continue", taps, taps[-1][0] + 200)
-    # Stages past the first are not in this build: the change names its destination in the log and ends the run.
+    # The saved stage starts, or, when this build does not hold it, the change names it in the log and ends the run.
     stage = panel["shared"]["MasterDialogController.escenaActual"]
-    check(f"'{stage}'" in log, f"continue: the scene change asks for the saved stage {stage}: {log[-300:]}")
-    check(dumps[-1]["shared"]["GameController.vidasActualesJugador"] == 2, "continue: the save's lives are loaded")
+    arrived = [d for d in dumps if d["scene"] == stage]
+    check(arrived or f"'{stage}'" in log, f"continue: the scene change asks for the saved stage {stage}: {log[-300:]}")
+    # Read as the stage begins: the saved score may soon earn a life it had not had yet.
+    first = arrived[0] if arrived else dumps[-1]
+    check(first["shared"]["GameController.vidasActualesJugador"] == 2, "continue: the save's lives are loaded")
 
 taps, seen = steps("newgame", ["Modo Historia", "Nueva Partida", "Prologue", "Normal", "Iniciar Misión"])
 if taps:

@@ -8,6 +8,7 @@
 #include "game/player/LandscapePlayerController.h"
 #include "game/player/LandscapePlayerShooting.h"
 #include "game/spawning/LandscapeArrayInstantiator.h"
+#include "game/story/DialogController.h"
 #include "game/story/HistoryModeSnakeStart.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/game/bosses/SnakeFixture.h"
@@ -53,6 +54,9 @@ protected:
     LandscapePlayerController* player = nullptr;
     LandscapePlayerShooting* weapon = nullptr;
     Slider* bar = nullptr;
+    DialogController* hurt1 = nullptr;
+    DialogController* hurt2 = nullptr;
+    DialogController* end = nullptr;
 
     // The stage as the scene lays it out; the stand-in ship is not tagged "Player", so the snakes only act on
     // what the controller asks of them. `weaponOn` false is the ship still in its entry flight.
@@ -103,6 +107,12 @@ protected:
             fight->scriptControlllerSerpienteSecundaria = second.snake;
             story = &core.addComponent<HistoryModeSnakeStart>();
             story->scriptControlCheckpointEscena = master;
+            // Lines the script steps itself; unwired, they only keep their clocks.
+            for (auto [slot, name] : {std::pair{&hurt1, "Hurt1"}, std::pair{&hurt2, "Hurt2"}, std::pair{&end, "End"}})
+                *slot = &s.create(name).addComponent<DialogController>();
+            story->scriptdialogoSerpienteDanyada1 = hurt1;
+            story->scriptdialogoSerpienteDanyada2 = hurt2;
+            story->scriptDialogoFinNivel = end;
         });
         frame();
     }
@@ -384,4 +394,35 @@ TEST_F(SnakeFightTest, KillPaysOnceThenTheShipFliesOutTwoSecondsAfterTheDeath) {
     for (Orv_TextureOffset* l : layers) EXPECT_FALSE(l->pararScroll);
     runSeconds(2);
     EXPECT_EQ(GameController::puntuacionJugador - before, 10000);
+}
+
+TEST_F(SnakeFightTest, TheScriptStepsEachWoundedLineOnlyInItsRestAndBeforeItsCheckpoint) {
+    loadFight(true);
+    startCycle();
+    frames(10);
+    EXPECT_FLOAT_EQ(hurt1->contadorDialogo, 0); // no rest yet
+    LandsapeGameController::vidaActualSerpiente = 19;
+    runSeconds(1);
+    EXPECT_GT(hurt1->contadorDialogo, 0.9f);
+    EXPECT_FLOAT_EQ(hurt2->contadorDialogo, 0);
+    // Once its checkpoint is stored the line is left where it is.
+    MasterDialogController::checkpointActual = 37;
+    const float at = hurt1->contadorDialogo;
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(hurt1->contadorDialogo, at);
+}
+
+TEST_F(SnakeFightTest, TheEndLineHoldsTheExitWhileItCloses) {
+    loadFight(true);
+    startCycle();
+    finishWave(1);
+    finishWave(2);
+    LandsapeGameController::vidaActualSerpiente = 0;
+    frames(2); // the first step takes the turn, the next runs its clock
+    EXPECT_GT(end->contadorDialogo, 0);
+    // Past its box's time the line holds the countdown at 2 for as long as it is still on.
+    end->contadorDialogo = end->duracionInconmingText + end->duracionMensaje + 0.1f;
+    frames(30);
+    EXPECT_FALSE(player->FinalDelJuego);
+    EXPECT_FLOAT_EQ(fight->tiempoEsperaSpawnEnemigos, 2);
 }
