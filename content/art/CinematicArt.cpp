@@ -42,24 +42,10 @@ void snakePlate() {
     s.push_back(polygon({{0, 0.55f}, {0.16f, 0.1f}, {-0.16f, 0.1f}}, {0.9f, 0.8f, 0.95f}, {0.6f, 0.45f, 0.7f}));
     add(std::move(a));
 }
-
-// Rock torn open: a dark pit inside a jagged rim of lit fragments.
-void hole() {
-    Art a{kCineHoleArt, {}, 1};
-    auto& s = a.shapes;
-    s.push_back(flatPolygon({{0, 0.9f}, {0.6f, 0.75f}, {1.1f, 0.3f}, {1.2f, -0.25f}, {0.8f, -0.7f}, {0.1f, -0.85f},
-                             {-0.6f, -0.75f}, {-1.15f, -0.3f}, {-1.1f, 0.35f}, {-0.55f, 0.8f}},
-                            {0.42f, 0.30f, 0.24f, 1}, {1.0f, 0.55f, 0.2f, 0.35f}, 0.12f));
-    s.push_back(flatPolygon({{0, 0.6f}, {0.45f, 0.5f}, {0.8f, 0.15f}, {0.75f, -0.35f}, {0.2f, -0.6f},
-                             {-0.45f, -0.5f}, {-0.8f, -0.15f}, {-0.7f, 0.3f}},
-                            {0.05f, 0.02f, 0.03f, 1}));
-    add(std::move(a));
-}
 } // namespace
 
 void registerCinematicArt() {
     warning();
     snakeHead();
     snakePlate();
-    hole();
 }

@@ -5,6 +5,5 @@
 inline constexpr const char* kCineWarningArt = "CineWarning"; // an amber triangle with "!", its top toward +z
 inline constexpr const char* kCineSnakeHeadArt = "CineSnakeHead";   // jaws toward local +z
 inline constexpr const char* kCineSnakePlateArt = "CineSnakePlate"; // one armoured ring of the body
-inline constexpr const char* kCineHoleArt = "CineHole";             // the torn ground it comes out of
 
 void registerCinematicArt();

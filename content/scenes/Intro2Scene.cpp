@@ -8,6 +8,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/CinematicTemplates.h"
 #include "content/templates/SnakeAnimator.h"
+#include "content/templates/SnakeTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/presentation/Renderer.h"

@@ -157,32 +157,6 @@ void buildRipperCine(GameObject& root) {
     mov.posicionZReposo = 5;
 }
 
-void buildSnakeHole(GameObject& root) {
-    root.addComponent<FPPoolID>();
-    auto& life = root.addComponent<DestroyByTime>();
-    life.lifetime = life.originalLifeTime = 4;
-    GameObject& pit = root.createChild("Pit");
-    pit.transform().setLocalScale({1.6f, 1, 1.1f});
-    auto& r = pit.addComponent<Renderer>();
-    r.art = kCineHoleArt;
-    r.sortingOrder = 2;
-    auto& dust = root.addComponent<ParticleSystem>();
-    dust.emission.rateOverTime = 40;
-    dust.direction = {0, 0, 1};
-    dust.spreadDegrees = 70;
-    dust.startSpeed = 3.5f;
-    dust.speedJitter = 0.5f;
-    dust.startLifetime = 1.1f;
-    dust.lifetimeJitter = 0.4f;
-    dust.startSize = 0.7f;
-    dust.endSize = 1.6f;
-    dust.startColor = {0.75f, 0.62f, 0.5f, 0.8f};
-    dust.endColor = {0.45f, 0.38f, 0.32f, 0.0f};
-    dust.shapeRadius = 0.8f;
-    dust.worldSpace = true;
-    dust.maxParticles = 96;
-}
-
 void buildDogL(GameObject& root) {
     GameObject& shape = buildLandscape(root, kDog, "Player", true, -3, 0);
     // The look faces +x (yaw 270): its local +x is world +z, above the ship; yaw 90 turns the sign upright.
@@ -196,8 +170,6 @@ const Template CineHawkP{"Cine_HAWK", [](GameObject& r) { buildPortrait(r, kHawk
 const Template CineRizoP{"Cine_RIZO", [](GameObject& r) { buildPortrait(r, kRizo, nullptr, 0, -1); }};
 
 const Template RipperCine{"Ripper_Cine", &buildRipperCine};
-
-const Template FxSnakeHole{"FX_SnakeHole", &buildSnakeHole};
 
 const Template CineDogL{"Cine_DOG_L", &buildDogL};
 const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat, nullptr, true, -1, 3); }};

@@ -15,7 +15,6 @@ extern const Template CineRizoP; // "Cine_RIZO"; rest (0, -1)
 extern const Template RipperCine; // "Ripper_Cine"; station (-0.5, 5) at height 4.5
 
 // The ground bursting open under the snake: the torn hole and a cloud of grit, gone after 4 s.
-extern const Template FxSnakeHole; // "FX_SnakeHole"
 
 // Landscape scenes, facing right: CinematicGameOverAllyMovement. The hero's first animated child is its warning.
 extern const Template CineDogL;  // "Cine_DOG_L", tagged "Player"; rest (-3, 0)

@@ -11,6 +11,7 @@
 #include "game/player/LandscapePlayerShooting.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 class Stage2SceneTest : public EngineFixture {
@@ -68,12 +69,14 @@ TEST_F(Stage2SceneTest, BothSnakesStayWholeThroughTheirTurns) {
     runSeconds(5);
     if (auto* fight = Runtime::get().findObjectOfType<LandsapeGameController>()) fight->fuerzaAparicionSerpiente();
     for (int i = 0; i < 120 * 60; ++i) {
-        // The ship lives through it: a death would load the stage afresh.
+        // The ship lives through it (a death would load the stage afresh), and so do the snakes (their end would
+        // move on to the next scene).
         if (GameObject* ship = GameController::InstanciaMainPlayer.get())
             if (auto* life = ship->getComponent<LandscapePlayerLifeController>()) life->PlayerHealth = 1e9f;
+        LandsapeGameController::vidaActualSerpiente = std::max(LandsapeGameController::vidaActualSerpiente, 25.0f);
         frame();
     }
-    EXPECT_TRUE(main); // the same stage all along, not one loaded afresh
+    EXPECT_TRUE(main) << SceneManager::activeScene()->name(); // the same stage all along
     EXPECT_EQ(parts("Head"), heads);
     EXPECT_EQ(parts("Body1"), plates);
     EXPECT_EQ(parts("Body9"), 2);
