@@ -3,7 +3,7 @@
 // and the dialogs I2-1 to I2-3.
 #include "content/scenes/Intro2Scene.h"
 
-#include "content/art/CinematicArt.h"
+#include "content/art/SnakeArt.h"
 #include "content/scenes/CutsceneKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/CinematicTemplates.h"
@@ -40,8 +40,9 @@ Snake buildSnake(Scene& scene) {
 
     GameObject& head = root.createChild("Head");
     head.transform().setLocalPosition({-3, 0, -3});
+    // The stage's own snake, so the one that dives here is the one met there.
     auto& look = head.addComponent<Renderer>();
-    look.art = kCineSnakeHeadArt;
+    look.art = kSnakeMainHeadArt;
     look.sortingOrder = 3;
     head.transform().setLocalScale({1.3f, 1, 1.3f});
 
@@ -54,7 +55,7 @@ Snake buildSnake(Scene& scene) {
         const float size = 1.15f - 0.06f * static_cast<float>(i);
         plate.transform().setLocalScale({size, 1, size});
         auto& r = plate.addComponent<Renderer>();
-        r.art = kCineSnakePlateArt;
+        r.art = i == 8 ? kSnakeMainTailArt : kSnakeMainBodyArt;
         r.sortingOrder = 2;
         body.segmentos.push_back(&plate);
     }
