@@ -201,7 +201,7 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
 }
 
 void buildEnding(Scene& scene) {
-    CutsceneCore core = buildCutsceneCore(scene, CutsceneLayout::Landscape, CineDogL, sounds::kMusicEnding, true,
+    CutsceneCore core = buildCutsceneCore(scene, CutsceneLayout::Landscape, CineDogLHome, sounds::kMusicEnding, true,
                                           kMainMenuSceneName);
     // The score is the live one, with the boss's bonus in it.
     if (GameController* gc = core.gc.get()) gc->isResultsScreenScene = true;

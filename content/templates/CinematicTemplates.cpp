@@ -162,6 +162,9 @@ void buildDogL(GameObject& root) {
     // The look faces +x (yaw 270): its local +x is world +z, above the ship; yaw 90 turns the sign upright.
     addWarning(shape, {1.8f, 0.5f, 0}, {0, 90, 0});
 }
+
+// The flight home has nothing to warn about: the same hero without the sign, which would blink over it throughout.
+void buildDogLHome(GameObject& root) { buildLandscape(root, kDog, "Player", true, -3, 0); }
 } // namespace
 
 const Template CineDogP{"Cine_DOG", [](GameObject& r) { buildPortrait(r, kDog, "Player", 0, -5); }};
@@ -172,6 +175,7 @@ const Template CineRizoP{"Cine_RIZO", [](GameObject& r) { buildPortrait(r, kRizo
 const Template RipperCine{"Ripper_Cine", &buildRipperCine};
 
 const Template CineDogL{"Cine_DOG_L", &buildDogL};
+const Template CineDogLHome{"Cine_DOG_L_Home", &buildDogLHome};
 const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat, nullptr, true, -1, 3); }};
 const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -4, 0); }};
 const Template CineRizoL{"Cine_RIZO_L", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, true, -1, -3); }};

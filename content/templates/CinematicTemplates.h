@@ -18,6 +18,7 @@ extern const Template RipperCine; // "Ripper_Cine"; station (-0.5, 5) at height 
 
 // Landscape scenes, facing right: CinematicGameOverAllyMovement. The hero's first animated child is its warning.
 extern const Template CineDogL;  // "Cine_DOG_L", tagged "Player"; rest (-3, 0)
+extern const Template CineDogLHome; // "Cine_DOG_L_Home": the same without its warning sign, for the ending
 extern const Template CineCatL;  // rest (-1, 3)
 extern const Template CineHawkL; // rest (-4, 0)
 extern const Template CineRizoL; // rest (-1, -3)
