@@ -177,7 +177,7 @@ const Template RipperCine{"Ripper_Cine", &buildRipperCine};
 const Template CineDogL{"Cine_DOG_L", &buildDogL};
 const Template CineDogLHome{"Cine_DOG_L_Home", &buildDogLHome};
 const Template CineCatL{"Cine_CAT_L", [](GameObject& r) { buildLandscape(r, kCat, nullptr, true, -1, 3); }};
-const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -4, 0); }};
+const Template CineHawkL{"Cine_HAWK_L", [](GameObject& r) { buildLandscape(r, kHawk, nullptr, true, -6.5f, 0); }};
 const Template CineRizoL{"Cine_RIZO_L", [](GameObject& r) { buildLandscape(r, kRizo, nullptr, true, -1, -3); }};
 
 // Above the farewell's box, which covers the bottom of the turned screen.
