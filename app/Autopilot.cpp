@@ -39,21 +39,34 @@ constexpr float kShipSpeed = 22.0f;
 constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f, 0.8f};
 constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.6f, 0.3f};
 
-float danger(const Field& f, Vector2 c) {
+// The grid of destinations weighed in a frame: this many steps of this size each way from the ship.
+constexpr int kSteps = 4;
+constexpr float kSpacing = 0.85f;
+
+// Whether `s` can come near any destination of the grid within the look-ahead: most of the field cannot.
+bool withinReach(const Field& f, const Seen& s) {
+    const float t = kLookAhead[std::size(kLookAhead) - 1];
+    const Vector2 later = s.at + s.velocity * t;
+    const Vector2 centre = (s.at + later) * 0.5f;
+    const Vector2 sweep{s.half.x + std::fabs(later.x - s.at.x) * 0.5f, s.half.y + std::fabs(later.y - s.at.y) * 0.5f};
+    const float reach = kSteps * kSpacing;
+    return gap(f.ship, f.shipHalf + Vector2{reach, reach}, centre, sweep) < margin(s.kind);
+}
+
+float danger(const Field& f, const std::vector<const Seen*>& near, Vector2 c) {
     const Vector2 move = c - f.ship;
     const float distance = move.magnitude();
     float sum = 0;
-    for (const Seen& s : f.seen) {
-        if (s.kind == Kind::Pickup) continue;
-        const float m = margin(s.kind);
+    for (const Seen* s : near) {
+        const float m = margin(s->kind);
         for (size_t i = 0; i < std::size(kLookAhead); ++i) {
             const float t = kLookAhead[i];
             const float along = distance > 0 ? std::min(1.0f, t * kShipSpeed / distance) : 1.0f;
             const Vector2 ship = f.ship + move * along;
-            const float g = gap(ship, f.shipHalf, s.at + s.velocity * t, s.half);
+            const float g = gap(ship, f.shipHalf, s->at + s->velocity * t, s->half);
             if (g < m) {
                 const float depth = 1.0f + (m - g) / m;
-                sum += kLookWeight[i] * weight(s.kind) * depth * depth;
+                sum += kLookWeight[i] * weight(s->kind) * depth * depth;
             }
         }
     }
@@ -85,8 +98,9 @@ const Seen* nearestPickup(const Field& f) {
     return best;
 }
 
-float cost(const Field& f, Vector2 c, const Seen* target, const Seen* pickup, float homeAlong) {
-    float sum = danger(f, c);
+float cost(const Field& f, const std::vector<const Seen*>& near, Vector2 c, const Seen* target, const Seen* pickup,
+           float homeAlong) {
+    float sum = danger(f, near, c);
     if (pickup) sum += 0.8f * (c - (pickup->at + pickup->velocity * 0.3f)).magnitude();
     if (target) {
         const Vector2 to = target->at - c;
@@ -105,14 +119,17 @@ Vector2 chooseDestination(const Field& f) {
     const Seen* pickup = nearestPickup(f);
     // Home is a little way in from the back edge of the field, where there is room to see what comes.
     const float homeAlong = std::min(dot(f.min, f.forward), dot(f.max, f.forward)) + 3.0f;
+    // What could hurt the ship on its way to any destination weighed; kept between frames so as not to allocate.
+    static thread_local std::vector<const Seen*> near;
+    near.clear();
+    for (const Seen& s : f.seen)
+        if (s.kind != Kind::Pickup && withinReach(f, s)) near.push_back(&s);
     Vector2 best = clampInto(f.ship, f.min, f.max);
-    float bestCost = cost(f, best, target, pickup, homeAlong);
-    constexpr int kSteps = 5;
-    constexpr float kSpacing = 0.7f;
+    float bestCost = cost(f, near, best, target, pickup, homeAlong);
     for (int i = -kSteps; i <= kSteps; ++i)
         for (int j = -kSteps; j <= kSteps; ++j) {
             const Vector2 c = clampInto(f.ship + Vector2{i * kSpacing, j * kSpacing}, f.min, f.max);
-            const float k = cost(f, c, target, pickup, homeAlong);
+            const float k = cost(f, near, c, target, pickup, homeAlong);
             if (k < bestCost) {
                 best = c;
                 bestCost = k;
@@ -191,11 +208,16 @@ bool overlaps(Vector2 at, Vector2 half, Vector2 lo, Vector2 hi) {
 }
 
 bool kindOf(const GameObject& g, pilot::Kind& out) {
+    using namespace PhysicsLayers;
+    // The hero's side and the field's volume are never in the way; most objects are, cheaply, one of them.
+    if (g.layer == Boundary || g.layer == Ship || g.layer == ShipTouch || g.layer == PlayerShot || g.layer == Ally ||
+        g.layer == AllyShot)
+        return false;
     if (g.layer == PhysicsLayers::Pickup) out = pilot::Kind::Pickup;
     else if (g.layer == PhysicsLayers::EnemyShot || g.compareTag("EnemyShoot")) out = pilot::Kind::Shot;
     else if (g.layer == PhysicsLayers::Enemy)
         out = g.compareTag("EnemyShip") || g.compareTag("SpecialEnemy") ? pilot::Kind::Enemy : pilot::Kind::Hazard;
-    else if (g.layer != PhysicsLayers::Boundary && g.tagContains("Limite")) out = pilot::Kind::Wall;
+    else if (!g.compareTag("Untagged") && g.tagContains("Limite")) out = pilot::Kind::Wall;
     else return false;
     return true;
 }
