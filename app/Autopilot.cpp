@@ -40,8 +40,8 @@ constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f, 0.8f};
 constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.6f, 0.3f};
 
 // The grid of destinations weighed in a frame: this many steps of this size each way from the ship.
-constexpr int kSteps = 4;
-constexpr float kSpacing = 0.85f;
+constexpr int kSteps = 5;
+constexpr float kSpacing = 0.7f;
 
 // Whether `s` can come near any destination of the grid within the look-ahead: most of the field cannot.
 bool withinReach(const Field& f, const Seen& s) {

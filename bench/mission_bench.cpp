@@ -69,8 +69,8 @@ void BM_MissionHeadless(benchmark::State& state) {
                 inScene = 0;
             }
             ++inScene;
-            // A stage is a scene the hero flies in: the ones with a player ship are named like the stages.
-            if (scene.find("Scene") == std::string::npos || scene.find("Intro") != std::string::npos) continue;
+            // The stages are the scenes named "QelPScene1-FP" and on; cutscenes and screens are left out.
+            if (scene.rfind("QelPScene", 0) != 0) continue;
             StageFigures& s = stages[scene];
             ++s.frames;
             s.busiestMs = std::max(s.busiestMs, ms);
