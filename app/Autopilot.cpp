@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/presentation/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,9 +31,26 @@ float gap(Vector2 a, Vector2 ha, Vector2 b, Vector2 hb) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// Distance from point p to the segment from a to b.
+float toSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float len2 = dot(ab, ab);
+    const float t = len2 > 0 ? std::clamp(dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).magnitude();
+}
+
+// How far the ship's hull is from what it may meet; 0 when they touch.
+float gapTo(Vector2 ship, Vector2 shipHalf, const Seen& s, float t) {
+    if (s.kind == Kind::Beam)
+        return std::max(0.0f, toSegment(ship, s.at, s.to) - std::max(shipHalf.x, shipHalf.y) - s.half.x);
+    return gap(ship, shipHalf, s.at + s.velocity * t, s.half);
+}
+
 // How close the ship may come to each kind before it counts as danger, and how much that danger weighs.
-float margin(Kind k) { return k == Kind::Shot ? 1.1f : k == Kind::Wall ? 0.5f : 1.6f; }
-float weight(Kind k) { return k == Kind::Shot ? 10.0f : k == Kind::Wall ? 6.0f : 8.0f; }
+float margin(Kind k) {
+    return k == Kind::Shot ? 1.1f : k == Kind::Wall ? 0.5f : k == Kind::Hazard || k == Kind::Beam ? 2.0f : 1.6f;
+}
+float weight(Kind k) { return k == Kind::Shot || k == Kind::Beam ? 10.0f : k == Kind::Wall ? 6.0f : 8.0f; }
 
 // The ship's speed under a finger that leads it, units per second: what its position in the next moments assumes.
 constexpr float kShipSpeed = 22.0f;
@@ -45,11 +63,12 @@ constexpr float kSpacing = 0.7f;
 
 // Whether `s` can come near any destination of the grid within the look-ahead: most of the field cannot.
 bool withinReach(const Field& f, const Seen& s) {
+    const float reach = kSteps * kSpacing;
+    if (s.kind == Kind::Beam) return gapTo(f.ship, f.shipHalf + Vector2{reach, reach}, s, 0) < margin(s.kind);
     const float t = kLookAhead[std::size(kLookAhead) - 1];
     const Vector2 later = s.at + s.velocity * t;
     const Vector2 centre = (s.at + later) * 0.5f;
     const Vector2 sweep{s.half.x + std::fabs(later.x - s.at.x) * 0.5f, s.half.y + std::fabs(later.y - s.at.y) * 0.5f};
-    const float reach = kSteps * kSpacing;
     return gap(f.ship, f.shipHalf + Vector2{reach, reach}, centre, sweep) < margin(s.kind);
 }
 
@@ -63,7 +82,7 @@ float danger(const Field& f, const std::vector<const Seen*>& near, Vector2 c) {
             const float t = kLookAhead[i];
             const float along = distance > 0 ? std::min(1.0f, t * kShipSpeed / distance) : 1.0f;
             const Vector2 ship = f.ship + move * along;
-            const float g = gap(ship, f.shipHalf, s->at + s->velocity * t, s->half);
+            const float g = gapTo(ship, f.shipHalf, *s, t);
             if (g < m) {
                 const float depth = 1.0f + (m - g) / m;
                 sum += kLookWeight[i] * weight(s->kind) * depth * depth;
@@ -207,12 +226,15 @@ bool overlaps(Vector2 at, Vector2 half, Vector2 lo, Vector2 hi) {
     return at.x + half.x >= lo.x && at.x - half.x <= hi.x && at.y + half.y >= lo.y && at.y - half.y <= hi.y;
 }
 
-bool kindOf(const GameObject& g, pilot::Kind& out) {
+// The hero's side and the field's volume are never in the way; most objects are, cheaply, one of them.
+bool harmless(const GameObject& g) {
     using namespace PhysicsLayers;
-    // The hero's side and the field's volume are never in the way; most objects are, cheaply, one of them.
-    if (g.layer == Boundary || g.layer == Ship || g.layer == ShipTouch || g.layer == PlayerShot || g.layer == Ally ||
-        g.layer == AllyShot)
-        return false;
+    return g.layer == Boundary || g.layer == Ship || g.layer == ShipTouch || g.layer == PlayerShot || g.layer == Ally ||
+           g.layer == AllyShot;
+}
+
+bool kindOf(const GameObject& g, pilot::Kind& out) {
+    if (harmless(g)) return false;
     if (g.layer == PhysicsLayers::Pickup) out = pilot::Kind::Pickup;
     else if (g.layer == PhysicsLayers::EnemyShot || g.compareTag("EnemyShoot")) out = pilot::Kind::Shot;
     else if (g.layer == PhysicsLayers::Enemy)
@@ -313,6 +335,35 @@ void Autopilot::gather(const Camera& camera, long long frame) {
     }
     std::sort(nextTracks_.begin(), nextTracks_.end(), [](const Track& x, const Track& y) { return x.key < y.key; });
     tracks_.swap(nextTracks_);
+    gatherBeams(frame, lo, hi);
+}
+
+void Autopilot::gatherBeams(long long frame, Vector2 lo, Vector2 hi) {
+    // Looking through every object's parts is dear; beams come with their objects, so a look now and then finds them.
+    constexpr long long kBeamSearchFrames = 10;
+    if (frame - beamsFound_ >= kBeamSearchFrames) {
+        beamsFound_ = frame;
+        beams_.clear();
+        for (GameObject* g : live_)
+            if (!harmless(*g) && g->activeInHierarchy())
+                if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+    }
+    for (const Ref<LineRenderer>& ref : beams_) {
+        const LineRenderer* l = ref.get();
+        if (!l || !l->isActiveAndEnabled() || l->positionCount() < 2) continue;
+        const float half = 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier;
+        if (half <= 0) continue;
+        const Transform& t = l->gameObject().transform();
+        for (int i = 0; i + 1 < l->positionCount(); ++i) {
+            const Vector3 a = l->useWorldSpace ? l->getPosition(i) : t.transformPoint(l->getPosition(i));
+            const Vector3 b = l->useWorldSpace ? l->getPosition(i + 1) : t.transformPoint(l->getPosition(i + 1));
+            const Vector2 from{a.x, a.z}, to{b.x, b.z};
+            const Vector2 mid = (from + to) * 0.5f;
+            const Vector2 span{std::fabs(to.x - from.x) * 0.5f + half, std::fabs(to.y - from.y) * 0.5f + half};
+            if (!overlaps(mid, span, lo, hi)) continue;
+            field_.seen.push_back({pilot::Kind::Beam, from, {half, half}, {}, to});
+        }
+    }
 }
 
 bool Autopilot::steer(GameObject& ship, long long frame) {
