@@ -22,7 +22,9 @@ namespace pilot {
 namespace {
 float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-Vector2 clampInto(Vector2 p, Vector2 lo, Vector2 hi) { return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)}; }
+Vector2 clampInto(Vector2 p, Vector2 lo, Vector2 hi) {
+    return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)};
+}
 
 // Distance between two boxes' edges; 0 when they overlap.
 float gap(Vector2 a, Vector2 ha, Vector2 b, Vector2 hb) {
@@ -113,7 +115,8 @@ const Seen* targetAhead(const Field& f) {
 const Seen* nearestPickup(const Field& f) {
     const Seen* best = nullptr;
     for (const Seen& s : f.seen)
-        if (s.kind == Kind::Pickup && (!best || (s.at - f.ship).magnitude() < (best->at - f.ship).magnitude())) best = &s;
+        if (s.kind == Kind::Pickup && (!best || (s.at - f.ship).magnitude() < (best->at - f.ship).magnitude()))
+            best = &s;
     return best;
 }
 
@@ -306,7 +309,8 @@ void Autopilot::tap(Vector2 screen, long long frame) {
 
 Vector2 Autopilot::velocityOf(uint64_t key, Vector2 at, long long frame) {
     // The tracks are sorted by key: a binary search, and the next frame's list is built in the same order.
-    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), key, [](const Track& t, uint64_t k) { return t.key < k; });
+    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), key,
+                               [](const Track& t, uint64_t k) { return t.key < k; });
     Vector2 v;
     if (it != tracks_.end() && it->key == key && frame > it->frame)
         v = (at - it->at) * (60.0f / static_cast<float>(frame - it->frame));

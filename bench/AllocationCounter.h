@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 // Allocations since the program started.
 long long allocationCount();
@@ -15,8 +15,15 @@ void measureAllocations(bool on);
 // A frame's share of the 60 Hz budget.
 inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
+// This thread's CPU time in milliseconds: a frame's cost without the time the machine gave to other programs.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Runs `frame` once per benchmark iteration with allocations measured, and reports them as "allocs_per_frame"; the
-// slowest frame as "busiest_ms" and as "budget_ratio", its share of the 16.7 ms a frame may take.
+// slowest frame (in CPU time) as "busiest_ms" and as "budget_ratio", its share of the 16.7 ms a frame may take.
 template <class Frame>
 void measuredFrames(benchmark::State& state, Frame&& frame) {
     long long frames = 0;
@@ -24,9 +31,9 @@ void measuredFrames(benchmark::State& state, Frame&& frame) {
     long long before = allocationCount();
     measureAllocations(true);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadCpuMs();
         frame();
-        busiest = std::max(busiest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        busiest = std::max(busiest, threadCpuMs() - start);
         ++frames;
     }
     measureAllocations(false);

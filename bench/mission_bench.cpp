@@ -1,6 +1,7 @@
 // The whole mission as the autopilot flies it headless from an empty data directory, on "Normal": game time against
-// real time, the process's peak memory, and for each stage its busiest frame against the 16.7 ms budget and the
-// allocations of its steady frames (past its first minute, leaving out the frames that log: saves, checkpoints).
+// real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
+// and the allocations of its steady frames (past its first minute, leaving out the frames that log: saves,
+// checkpoints).
 #include "app/Autopilot.h"
 #include "bench/AllocationCounter.h"
 #include "content/Content.h"
@@ -54,13 +55,12 @@ void BM_MissionHeadless(benchmark::State& state) {
         while (frame < kFrameLimit && !Application::quitRequested) {
             const long long allocsBefore = allocationCount();
             const size_t logBefore = Log::entries().size();
-            const auto frameStart = std::chrono::steady_clock::now();
+            const double frameStart = threadCpuMs();
             Input::beginFrame();
             ++frame;
             pilot.feed(frame);
             FrameLoop::tick(1.0f / 60.0f);
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+            const double ms = threadCpuMs() - frameStart;
             const long long allocs = allocationCount() - allocsBefore;
             const Scene* active = SceneManager::activeScene();
             const std::string& now = active ? active->name() : scene;

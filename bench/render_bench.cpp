@@ -67,7 +67,9 @@ void BM_DrawStageAsPlayedSoftware(benchmark::State& state) {
 }
 
 void BM_DrawBusyStageSoftware(benchmark::State& state) { drawBusyStage(state, OffscreenRenderer::Kind::Software); }
-void BM_DrawBusyStageAccelerated(benchmark::State& state) { drawBusyStage(state, OffscreenRenderer::Kind::Accelerated); }
+void BM_DrawBusyStageAccelerated(benchmark::State& state) {
+    drawBusyStage(state, OffscreenRenderer::Kind::Accelerated);
+}
 
 // Within the stage's first 79 s, before its checkpoint writes the save.
 BENCHMARK(BM_DrawBusyStageSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
