@@ -219,7 +219,7 @@ constexpr float kFlyingHeight = 5.0f;
 // The finger rests this far behind the ship along its flight: the ship settles that far ahead of it.
 constexpr float kFingerLead = 1.5f;
 // How far the finger leaves its resting point in one frame; the ship's touch pad stays under it.
-constexpr float kFingerReach = 0.7f;
+constexpr float kFingerReach = 1.0f;
 constexpr long long kTapFrames = 2;
 constexpr long long kSkipFrames = 90;
 

@@ -167,7 +167,7 @@ TEST_F(AutopilotSceneTest, TheFingerTakesTheShipAwayFromABeamAndLetsGoWhenItIsGo
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
     // Within a step of its resting place 1.5 behind the ship, and already on the side away from the beam.
     Vector2 finger = fingerOnField();
-    EXPECT_LT((finger - Vector2{1.5f, -6.5f}).magnitude(), 0.71f);
+    EXPECT_LT((finger - Vector2{1.5f, -6.5f}).magnitude(), 1.01f);
     EXPECT_LT(finger.x, 1.2f) << finger.x;
     frame([&] { pilot.feed(2); });
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
