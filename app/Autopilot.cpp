@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/presentation/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -21,7 +22,9 @@ namespace pilot {
 namespace {
 float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-Vector2 clampInto(Vector2 p, Vector2 lo, Vector2 hi) { return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)}; }
+Vector2 clampInto(Vector2 p, Vector2 lo, Vector2 hi) {
+    return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)};
+}
 
 // Distance between two boxes' edges; 0 when they overlap.
 float gap(Vector2 a, Vector2 ha, Vector2 b, Vector2 hb) {
@@ -30,30 +33,61 @@ float gap(Vector2 a, Vector2 ha, Vector2 b, Vector2 hb) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// Distance from point p to the segment from a to b.
+float toSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float len2 = dot(ab, ab);
+    const float t = len2 > 0 ? std::clamp(dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).magnitude();
+}
+
+// How far the ship's hull is from what it may meet; 0 when they touch.
+float gapTo(Vector2 ship, Vector2 shipHalf, const Seen& s, float t) {
+    if (s.kind == Kind::Beam)
+        return std::max(0.0f, toSegment(ship, s.at, s.to) - std::max(shipHalf.x, shipHalf.y) - s.half.x);
+    return gap(ship, shipHalf, s.at + s.velocity * t, s.half);
+}
+
 // How close the ship may come to each kind before it counts as danger, and how much that danger weighs.
-float margin(Kind k) { return k == Kind::Shot ? 1.1f : k == Kind::Wall ? 0.5f : 1.6f; }
-float weight(Kind k) { return k == Kind::Shot ? 10.0f : k == Kind::Wall ? 6.0f : 8.0f; }
+float margin(Kind k) {
+    return k == Kind::Shot ? 1.1f : k == Kind::Wall ? 0.5f : k == Kind::Hazard || k == Kind::Beam ? 2.0f : 1.6f;
+}
+float weight(Kind k) { return k == Kind::Shot || k == Kind::Beam ? 10.0f : k == Kind::Wall ? 6.0f : 8.0f; }
 
 // The ship's speed under a finger that leads it, units per second: what its position in the next moments assumes.
 constexpr float kShipSpeed = 22.0f;
 constexpr float kLookAhead[] = {0.05f, 0.2f, 0.35f, 0.55f, 0.8f};
 constexpr float kLookWeight[] = {4.0f, 2.0f, 1.0f, 0.6f, 0.3f};
 
-float danger(const Field& f, Vector2 c) {
+// The grid of destinations weighed in a frame: this many steps of this size each way from the ship.
+constexpr int kSteps = 5;
+constexpr float kSpacing = 0.7f;
+
+// Whether `s` can come near any destination of the grid within the look-ahead: most of the field cannot.
+bool withinReach(const Field& f, const Seen& s) {
+    const float reach = kSteps * kSpacing;
+    if (s.kind == Kind::Beam) return gapTo(f.ship, f.shipHalf + Vector2{reach, reach}, s, 0) < margin(s.kind);
+    const float t = kLookAhead[std::size(kLookAhead) - 1];
+    const Vector2 later = s.at + s.velocity * t;
+    const Vector2 centre = (s.at + later) * 0.5f;
+    const Vector2 sweep{s.half.x + std::fabs(later.x - s.at.x) * 0.5f, s.half.y + std::fabs(later.y - s.at.y) * 0.5f};
+    return gap(f.ship, f.shipHalf + Vector2{reach, reach}, centre, sweep) < margin(s.kind);
+}
+
+float danger(const Field& f, const std::vector<const Seen*>& near, Vector2 c) {
     const Vector2 move = c - f.ship;
     const float distance = move.magnitude();
     float sum = 0;
-    for (const Seen& s : f.seen) {
-        if (s.kind == Kind::Pickup) continue;
-        const float m = margin(s.kind);
+    for (const Seen* s : near) {
+        const float m = margin(s->kind);
         for (size_t i = 0; i < std::size(kLookAhead); ++i) {
             const float t = kLookAhead[i];
             const float along = distance > 0 ? std::min(1.0f, t * kShipSpeed / distance) : 1.0f;
             const Vector2 ship = f.ship + move * along;
-            const float g = gap(ship, f.shipHalf, s.at + s.velocity * t, s.half);
+            const float g = gapTo(ship, f.shipHalf, *s, t);
             if (g < m) {
                 const float depth = 1.0f + (m - g) / m;
-                sum += kLookWeight[i] * weight(s.kind) * depth * depth;
+                sum += kLookWeight[i] * weight(s->kind) * depth * depth;
             }
         }
     }
@@ -81,12 +115,14 @@ const Seen* targetAhead(const Field& f) {
 const Seen* nearestPickup(const Field& f) {
     const Seen* best = nullptr;
     for (const Seen& s : f.seen)
-        if (s.kind == Kind::Pickup && (!best || (s.at - f.ship).magnitude() < (best->at - f.ship).magnitude())) best = &s;
+        if (s.kind == Kind::Pickup && (!best || (s.at - f.ship).magnitude() < (best->at - f.ship).magnitude()))
+            best = &s;
     return best;
 }
 
-float cost(const Field& f, Vector2 c, const Seen* target, const Seen* pickup, float homeAlong) {
-    float sum = danger(f, c);
+float cost(const Field& f, const std::vector<const Seen*>& near, Vector2 c, const Seen* target, const Seen* pickup,
+           float homeAlong) {
+    float sum = danger(f, near, c);
     if (pickup) sum += 0.8f * (c - (pickup->at + pickup->velocity * 0.3f)).magnitude();
     if (target) {
         const Vector2 to = target->at - c;
@@ -105,14 +141,17 @@ Vector2 chooseDestination(const Field& f) {
     const Seen* pickup = nearestPickup(f);
     // Home is a little way in from the back edge of the field, where there is room to see what comes.
     const float homeAlong = std::min(dot(f.min, f.forward), dot(f.max, f.forward)) + 3.0f;
+    // What could hurt the ship on its way to any destination weighed; kept between frames so as not to allocate.
+    static thread_local std::vector<const Seen*> near;
+    near.clear();
+    for (const Seen& s : f.seen)
+        if (s.kind != Kind::Pickup && withinReach(f, s)) near.push_back(&s);
     Vector2 best = clampInto(f.ship, f.min, f.max);
-    float bestCost = cost(f, best, target, pickup, homeAlong);
-    constexpr int kSteps = 5;
-    constexpr float kSpacing = 0.7f;
+    float bestCost = cost(f, near, best, target, pickup, homeAlong);
     for (int i = -kSteps; i <= kSteps; ++i)
         for (int j = -kSteps; j <= kSteps; ++j) {
             const Vector2 c = clampInto(f.ship + Vector2{i * kSpacing, j * kSpacing}, f.min, f.max);
-            const float k = cost(f, c, target, pickup, homeAlong);
+            const float k = cost(f, near, c, target, pickup, homeAlong);
             if (k < bestCost) {
                 best = c;
                 bestCost = k;
@@ -180,7 +219,7 @@ constexpr float kFlyingHeight = 5.0f;
 // The finger rests this far behind the ship along its flight: the ship settles that far ahead of it.
 constexpr float kFingerLead = 1.5f;
 // How far the finger leaves its resting point in one frame; the ship's touch pad stays under it.
-constexpr float kFingerReach = 0.7f;
+constexpr float kFingerReach = 1.0f;
 constexpr long long kTapFrames = 2;
 constexpr long long kSkipFrames = 90;
 
@@ -190,12 +229,20 @@ bool overlaps(Vector2 at, Vector2 half, Vector2 lo, Vector2 hi) {
     return at.x + half.x >= lo.x && at.x - half.x <= hi.x && at.y + half.y >= lo.y && at.y - half.y <= hi.y;
 }
 
+// The hero's side and the field's volume are never in the way; most objects are, cheaply, one of them.
+bool harmless(const GameObject& g) {
+    using namespace PhysicsLayers;
+    return g.layer == Boundary || g.layer == Ship || g.layer == ShipTouch || g.layer == PlayerShot || g.layer == Ally ||
+           g.layer == AllyShot;
+}
+
 bool kindOf(const GameObject& g, pilot::Kind& out) {
+    if (harmless(g)) return false;
     if (g.layer == PhysicsLayers::Pickup) out = pilot::Kind::Pickup;
     else if (g.layer == PhysicsLayers::EnemyShot || g.compareTag("EnemyShoot")) out = pilot::Kind::Shot;
     else if (g.layer == PhysicsLayers::Enemy)
         out = g.compareTag("EnemyShip") || g.compareTag("SpecialEnemy") ? pilot::Kind::Enemy : pilot::Kind::Hazard;
-    else if (g.layer != PhysicsLayers::Boundary && g.tagContains("Limite")) out = pilot::Kind::Wall;
+    else if (!g.compareTag("Untagged") && g.tagContains("Limite")) out = pilot::Kind::Wall;
     else return false;
     return true;
 }
@@ -262,7 +309,8 @@ void Autopilot::tap(Vector2 screen, long long frame) {
 
 Vector2 Autopilot::velocityOf(uint64_t key, Vector2 at, long long frame) {
     // The tracks are sorted by key: a binary search, and the next frame's list is built in the same order.
-    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), key, [](const Track& t, uint64_t k) { return t.key < k; });
+    auto it = std::lower_bound(tracks_.begin(), tracks_.end(), key,
+                               [](const Track& t, uint64_t k) { return t.key < k; });
     Vector2 v;
     if (it != tracks_.end() && it->key == key && frame > it->frame)
         v = (at - it->at) * (60.0f / static_cast<float>(frame - it->frame));
@@ -291,6 +339,35 @@ void Autopilot::gather(const Camera& camera, long long frame) {
     }
     std::sort(nextTracks_.begin(), nextTracks_.end(), [](const Track& x, const Track& y) { return x.key < y.key; });
     tracks_.swap(nextTracks_);
+    gatherBeams(frame, lo, hi);
+}
+
+void Autopilot::gatherBeams(long long frame, Vector2 lo, Vector2 hi) {
+    // Looking through every object's parts is dear; beams come with their objects, so a look now and then finds them.
+    constexpr long long kBeamSearchFrames = 10;
+    if (frame - beamsFound_ >= kBeamSearchFrames) {
+        beamsFound_ = frame;
+        beams_.clear();
+        for (GameObject* g : live_)
+            if (!harmless(*g) && g->activeInHierarchy())
+                if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+    }
+    for (const Ref<LineRenderer>& ref : beams_) {
+        const LineRenderer* l = ref.get();
+        if (!l || !l->isActiveAndEnabled() || l->positionCount() < 2) continue;
+        const float half = 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier;
+        if (half <= 0) continue;
+        const Transform& t = l->gameObject().transform();
+        for (int i = 0; i + 1 < l->positionCount(); ++i) {
+            const Vector3 a = l->useWorldSpace ? l->getPosition(i) : t.transformPoint(l->getPosition(i));
+            const Vector3 b = l->useWorldSpace ? l->getPosition(i + 1) : t.transformPoint(l->getPosition(i + 1));
+            const Vector2 from{a.x, a.z}, to{b.x, b.z};
+            const Vector2 mid = (from + to) * 0.5f;
+            const Vector2 span{std::fabs(to.x - from.x) * 0.5f + half, std::fabs(to.y - from.y) * 0.5f + half};
+            if (!overlaps(mid, span, lo, hi)) continue;
+            field_.seen.push_back({pilot::Kind::Beam, from, {half, half}, {}, to});
+        }
+    }
 }
 
 bool Autopilot::steer(GameObject& ship, long long frame) {

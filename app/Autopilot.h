@@ -11,21 +11,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 class GameObject;
+class LineRenderer;
 
 enum class AutopilotDifficulty { Normal, Original };
 
 namespace pilot {
 
-enum class Kind { Enemy, Hazard, Shot, Pickup, Wall };
+enum class Kind { Enemy, Hazard, Shot, Pickup, Wall, Beam };
 
 // Something in view on the play field, in the plane (x, z): its footprint's centre and half sizes, and how fast it
-// moved since the frame before (units per second).
+// moved since the frame before (units per second). A beam is the strand from `at` to `to`, `half.x` thick each side.
 struct Seen {
     Kind kind = Kind::Enemy;
     Vector2 at;
     Vector2 half{0.5f, 0.5f};
     Vector2 velocity;
+    Vector2 to;
 };
 
 // The play field as the pilot sees it.
@@ -73,6 +77,7 @@ private:
     void tap(Vector2 screen, long long frame);
     void menus(long long frame);
     void gather(const class Camera& camera, long long frame);
+    void gatherBeams(long long frame, Vector2 lo, Vector2 hi);
     Vector2 velocityOf(uint64_t key, Vector2 at, long long frame);
 
     AutopilotDifficulty difficulty_;
@@ -88,4 +93,7 @@ private:
     std::vector<UiElement> ui_;
     std::vector<GameObject*> live_;
     std::vector<Track> tracks_, nextTracks_;
+    // Strands drawn on the field by anything but the hero's side, found now and then and read every frame.
+    std::vector<Ref<LineRenderer>> beams_;
+    long long beamsFound_ = -1000;
 };

@@ -88,14 +88,16 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             double y = 0;
             if (!parseFloat(w[2], x) || !parseDouble(w[3], y))
                 return fail(verb + " needs numbers, not '" + w[2] + " " + w[3] + "'");
-            if (w.size() == 5 && !parseFinger(w[4], e.finger)) return fail("finger must be a number" + fingerHelp + ", not '" + w[4] + "'");
+            if (w.size() == 5 && !parseFinger(w[4], e.finger))
+                return fail("finger must be a number" + fingerHelp + ", not '" + w[4] + "'");
             // Phones report from the top left; the engine counts from the bottom left. Done in double, so that a
             // recorded position reads back as the very float it was.
             e.position = {x, static_cast<float>(static_cast<double>(Screen::height()) - y)};
         } else if (verb == "touch-up" || verb == "touch-cancel") {
             e.verb = verb == "touch-up" ? ScriptEvent::Verb::TouchUp : ScriptEvent::Verb::TouchCancel;
             if (w.size() > 3) return fail(verb + " takes nothing more than a finger");
-            if (w.size() == 3 && !parseFinger(w[2], e.finger)) return fail("finger must be a number" + fingerHelp + ", not '" + w[2] + "'");
+            if (w.size() == 3 && !parseFinger(w[2], e.finger))
+                return fail("finger must be a number" + fingerHelp + ", not '" + w[2] + "'");
         } else if (verb == "key-down" || verb == "key-up") {
             e.verb = verb == "key-down" ? ScriptEvent::Verb::KeyDown : ScriptEvent::Verb::KeyUp;
             if (w.size() != 3) return fail(verb + " takes one key");
@@ -113,7 +115,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             uint64_t n = 0;
             if (w.size() != 3) return fail("seed takes a non-negative whole number");
             auto [end, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), n);
-            if (ec != std::errc() || end != w[2].data() + w[2].size()) return fail("seed takes a non-negative whole number");
+            if (ec != std::errc() || end != w[2].data() + w[2].size())
+                return fail("seed takes a non-negative whole number");
             if (seed_ && *seed_ != n) return fail("a second seed");
             seed_ = n;
             continue;

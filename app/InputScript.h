@@ -11,7 +11,9 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum class Verb { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameTime, FocusLost, FocusGained, End };
+    enum class Verb {
+        TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameTime, FocusLost, FocusGained, End
+    };
     long long frame = 1; // frames count from 1
     Verb verb = Verb::TouchDown;
     int finger = 0;      // touches without a finger number are the first finger, as the mouse reports it

@@ -57,24 +57,34 @@ bool drawsSomething(const GameObject& g, float alpha) {
     return s && s->enabled();
 }
 
-UiElement uiElement(const GameObject& g) {
+// Fills `e` in place, so that a list read every frame keeps its strings' storage.
+void uiElement(const GameObject& g, UiElement& e) {
     // Screen pixels from the bottom left, turned into the input's pixels from the top left.
     float x = 0, y = 0, w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->screenRect(x, y, w, h);
     const Text* t = g.getComponent<Text>();
     const Button* b = g.getComponent<Button>();
-    return UiElement{g.name, t && t->enabled() ? t->text : std::string(), x,
-                     static_cast<float>(Screen::height()) - (y + h), w, h, b && b->enabled() && b->interactable};
+    e.name.assign(g.name);
+    if (t && t->enabled()) e.text.assign(t->text);
+    else e.text.clear();
+    e.x = x;
+    e.y = static_cast<float>(Screen::height()) - (y + h);
+    e.w = w;
+    e.h = h;
+    e.interactable = b && b->enabled() && b->interactable;
 }
 
 // The tree under `g` as the screen shows it: inactive branches and branches faded out by a canvas group are skipped.
-void visibleUi(const GameObject& g, float alpha, std::vector<UiElement>& out) {
+void visibleUi(const GameObject& g, float alpha, std::vector<UiElement>& out, size_t& n) {
     if (!g.activeSelf()) return;
     if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled())
         alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
     if (alpha <= 0) return;
-    if (drawsSomething(g, alpha)) out.push_back(uiElement(g));
-    for (const GameObject* child : g.transform().children()) visibleUi(*child, alpha, out);
+    if (drawsSomething(g, alpha)) {
+        if (n == out.size()) out.emplace_back();
+        uiElement(g, out[n++]);
+    }
+    for (const GameObject* child : g.transform().children()) visibleUi(*child, alpha, out, n);
 }
 
 Json visibleUiJson() {
@@ -110,7 +120,6 @@ std::string checksum(const Json& state) {
 } // namespace
 
 void visibleUi(std::vector<UiElement>& out) {
-    out.clear();
     static std::vector<Canvas*> canvases;
     canvases.clear();
     Runtime::get().findObjectsOfType<Canvas>(canvases);
@@ -125,7 +134,9 @@ void visibleUi(std::vector<UiElement>& out) {
     for (size_t i = 1; i < canvases.size(); ++i)
         for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
             std::swap(canvases[j], canvases[j - 1]);
-    for (const Canvas* c : canvases) visibleUi(c->gameObject(), 1.0f, out);
+    size_t n = 0;
+    for (const Canvas* c : canvases) visibleUi(c->gameObject(), 1.0f, out, n);
+    out.resize(n);
 }
 
 nlohmann::ordered_json dumpState(long long frame) {

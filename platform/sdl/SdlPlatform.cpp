@@ -155,6 +155,10 @@ bool SdlPlatform::pumpEvents() {
     bool keepGoing = true;
     float lw = static_cast<float>(landscape_ ? Screen::height() : Screen::width());
     float lh = static_cast<float>(landscape_ ? Screen::width() : Screen::height());
+    if (cancelDrag_) {
+        cancelDrag_ = false;
+        Input::fingerUp(0, true);
+    }
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: keepGoing = false; break;
@@ -235,9 +239,10 @@ void SdlPlatform::setLandscape(bool on) {
     // The engine keeps its portrait screen; only the window and the picture turn.
     turnWindow(on);
     SDL_RenderSetLogicalSize(renderer_, on ? Screen::height() : Screen::width(), on ? Screen::width() : Screen::height());
+    // The drag under a turning window ends; the engine hears of it with the next frame's events, as of any other.
     if (mouseDown_) {
         mouseDown_ = false;
-        Input::fingerUp(0, true);
+        cancelDrag_ = true;
     }
 }
 

@@ -45,6 +45,7 @@ private:
     bool desktop_ = true;
     bool vsync_ = false;
     bool mouseDown_ = false;
+    bool cancelDrag_ = false; // the window turned under a drag: cancelled with the next events
     uint64_t lastCounter_ = 0;
     uint64_t frameStart_ = 0;
     // Touch ids are large numbers; the engine gets small ones from 1 (0 is the mouse).

@@ -1,6 +1,12 @@
 // The autopilot's choices: where the ship heads for what it sees, and which button a menu screen gets.
 #include "app/Autopilot.h"
 
+#include "content/PhysicsLayers.h"
+#include "engine/physics/Collider.h"
+#include "engine/presentation/LineRenderer.h"
+#include "engine/render/Camera.h"
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,8 +50,12 @@ TEST(AutopilotTest, TheShipHeadsForWhatHelpsAndAwayFromWhatHurts) {
          portrait({{Kind::Hazard, {-4, -5}, {1.2f, 1.2f}, {8, 0}}}),
          [](Vector2 d, Vector2 s) { return std::fabs(d.y - s.y) > 1.0f || d.x > s.x + 1.5f; }},
         {"a beam across the field ahead: stay below it",
-         portrait({{Kind::Shot, {0, -2.5f}, {5, 0.3f}, {}}}, {0, -5}),
+         portrait({{Kind::Beam, {-5, -2.5f}, {0.3f, 0.3f}, {}, {5, -2.5f}}}),
          [](Vector2 d, Vector2) { return d.y + 0.8f < -2.5f - 0.3f - 1.0f; }},
+        {"a beam slanting past the ship: away from its line, not from the box around it",
+         portrait({{Kind::Beam, {-5, 9}, {0.3f, 0.3f}, {}, {5, -9}}}, {1.5f, -5}),
+         // The line crosses z = -5 at x = 2.78: the ship grazing it steps back to the left.
+         [](Vector2 d, Vector2 s) { return d.x < s.x - 0.7f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +103,8 @@ TEST(AutopilotTest, MenusAreTappedOnTheWayToANewMission) {
         {"the missions", {button("Prologue"), button("Back")}, AutopilotDifficulty::Normal, {}, "Prologue"},
         {"the difficulty before the start", {button("Normal"), button("Original"), button("Start Mission")},
          AutopilotDifficulty::Original, {}, "Original"},
-        {"Original asked for but locked: Normal", {button("Normal"), button("Original", false), button("Start Mission")},
+        {"Original asked for but locked: Normal",
+         {button("Normal"), button("Original", false), button("Start Mission")},
          AutopilotDifficulty::Original, {}, "Normal"},
         {"...and then the start", {button("Normal"), button("Original", false), button("Start Mission")},
          AutopilotDifficulty::Original, {{"Normal", 10}}, "Start Mission"},
@@ -122,5 +133,47 @@ TEST(AutopilotTest, MenusAreTappedOnTheWayToANewMission) {
             EXPECT_EQ(e->text, c.expected);
         }
     }
+}
+// The whole path on a small field: the ship found by its tag and layer, the beam by its strand, the finger put down
+// behind the ship as a player's would be and led away from the beam, and lifted when the ship is gone.
+class AutopilotSceneTest : public EngineFixture {};
+
+TEST_F(AutopilotSceneTest, TheFingerTakesTheShipAwayFromABeamAndLetsGoWhenItIsGone) {
+    GameObject* ship = nullptr;
+    loadScene([&](Scene& s) {
+        GameObject& cam = s.create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform().setPosition({0, 20, 0});
+        cam.transform().setEulerAngles({90, 0, 0});
+        cam.addComponent<Camera>().orthographicSize = 10;
+        ship = &s.create("Ship");
+        ship->tag = "Player";
+        ship->layer = PhysicsLayers::Ship;
+        ship->addComponent<BoxCollider>().size = {1.8f, 0.4f, 1.6f};
+        ship->transform().setPosition({1.5f, 5, -5});
+        auto& beam = s.create("Beam").addComponent<LineRenderer>();
+        beam.startWidth = beam.endWidth = 0.6f;
+        beam.setPosition(0, {-5, 5, 9});
+        beam.setPosition(1, {5, 5, -9});
+    });
+    Autopilot pilot(AutopilotDifficulty::Normal, true);
+    auto fingerOnField = [] {
+        const Vector2 p = Input::getTouch(0).position;
+        const Vector3 w = Camera::main()->screenToWorldPoint({p.x, p.y, 15});
+        return Vector2{w.x, w.z};
+    };
+    frame([&] { pilot.feed(1); });
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    // Within a step of its resting place 1.5 behind the ship, and already on the side away from the beam.
+    Vector2 finger = fingerOnField();
+    EXPECT_LT((finger - Vector2{1.5f, -6.5f}).magnitude(), 1.01f);
+    EXPECT_LT(finger.x, 1.2f) << finger.x;
+    frame([&] { pilot.feed(2); });
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    ship->setActive(false);
+    frame([&] { pilot.feed(3); });
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
 }
 } // namespace

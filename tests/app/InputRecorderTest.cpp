@@ -28,7 +28,8 @@ void hear(const InputEvent& e) { heard->push_back({heardFrame, e}); }
 
 bool same(const InputEvent& a, const InputEvent& b) {
     // Positions compared bit for bit: a replay that is off by one ulp is another run.
-    return a.type == b.type && a.fingerId == b.fingerId && std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
+    return a.type == b.type && a.fingerId == b.fingerId &&
+           std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
            (a.type != InputEvent::Type::KeyDown && a.type != InputEvent::Type::KeyUp ? true : a.key == b.key);
 }
 

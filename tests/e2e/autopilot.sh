@@ -3,7 +3,8 @@
 # ends by itself with exit 0 and no error logged; its scenes (the autopilot logs each one it enters) follow the
 # mission's order, every change through the loading screen, the stages one after another; it ends back at the main
 # menu after the game over or the won mission, or where the build has no next scene yet; the save says what the run
-# did. A replay of a recorded run reproduces its checksum, and the other seed's run has another.
+# did. A replay of a recorded run reproduces its checksum, and the other seed's run has another; so does a recorded
+# windowed run, replayed headless, where xvfb-run can give it a display.
 #   autopilot.sh QEL_BINARY SOURCE_DIR [SEED...]
 set -u
 qel="$1"
@@ -12,7 +13,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 python3 - "$qel" "$tmp" "${@:-3 8}" <<'PY' || exit 1
-import json, os, re, subprocess, sys
+import json, os, re, shutil, subprocess, sys
 qel, tmp = sys.argv[1], sys.argv[2]
 seeds = [int(s) for s in " ".join(sys.argv[3:]).split()]
 STAGES = ["QelPScene1-FP", "QelPScene2-FP", "QelPScene3-FP"]
@@ -91,6 +92,22 @@ for seed in seeds:
     checksums[seed] = state["checksum"]
 
 check(len(set(checksums.values())) == len(checksums), f"different seeds, different play: {checksums}")
+
+# A windowed run, paced by the clock and seeded by it, recorded and replayed headless: where a display can be had.
+if os.environ.get("QEL_WITH_SDL", "1") not in ("0", "OFF") and shutil.which("xvfb-run"):
+    record = os.path.join(tmp, "window.input")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    p = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", qel, "--autopilot", "--frames", "900",
+                        "--data-dir", os.path.join(tmp, "window"), "--record", record, "--dump-state"],
+                       capture_output=True, text=True, env=env)
+    if check(p.returncode == 0 and p.stdout.startswith("{"), f"windowed run: exit {p.returncode}: {p.stderr[-300:]}"):
+        window = json.loads(p.stdout)
+        replay, _, _ = play("window-replay", "--input", record)
+        check(replay.get("checksum") == window["checksum"] and replay.get("frame") == window["frame"],
+              f"the windowed run {window['checksum']} replays headless as {replay.get('checksum')}")
+        print(f"windowed run of {window['frame']} frames replayed headless: {replay.get('checksum') == window['checksum']}")
+else:
+    print("windowed run: skipped (no SDL or no xvfb-run)")
 for f in failures:
     print("FAIL " + f)
 sys.exit(1 if failures else 0)

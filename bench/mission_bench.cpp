@@ -1,0 +1,105 @@
+// The whole mission as the autopilot flies it headless from an empty data directory, on "Normal": game time against
+// real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
+// and the allocations of its steady frames (past its first minute, leaving out the frames that log: saves,
+// checkpoints).
+#include "app/Autopilot.h"
+#include "bench/AllocationCounter.h"
+#include "content/Content.h"
+#include "content/sounds/GameSounds.h"
+#include "engine/Engine.h"
+#include "engine/loop/EngineReset.h"
+#include "engine/loop/FrameLoop.h"
+#include "game/core/SharedState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+constexpr long long kFrameLimit = 216000;
+// A stage's first minute fills its pools; the frames after it should allocate nothing.
+constexpr long long kWarmFrames = 60 * 60;
+
+struct StageFigures {
+    long long frames = 0;
+    long long steadyFrames = 0;
+    long long steadyAllocs = 0;
+    double busiestMs = 0;
+};
+
+void BM_MissionHeadless(benchmark::State& state) {
+    const uint64_t seed = static_cast<uint64_t>(state.range(0));
+    const auto data = std::filesystem::temp_directory_path() / ("qel-bench-mission-" + std::to_string(seed));
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        Log::setEcho(false);
+        Application::setPersistentDataPath(data.string());
+        registerContent();
+        registerSoundLengths();
+        Engine::resetAll();
+        restoreSharedDefaults();
+        Random::seed(seed);
+        Autopilot pilot(AutopilotDifficulty::Normal, true);
+        SceneManager::loadScene("QelSplash");
+
+        std::map<std::string, StageFigures> stages;
+        std::string scene;
+        long long inScene = 0, frame = 0;
+        const auto start = std::chrono::steady_clock::now();
+        measureAllocations(true);
+        while (frame < kFrameLimit && !Application::quitRequested) {
+            const long long allocsBefore = allocationCount();
+            const size_t logBefore = Log::entries().size();
+            const double frameStart = threadCpuMs();
+            Input::beginFrame();
+            ++frame;
+            pilot.feed(frame);
+            FrameLoop::tick(1.0f / 60.0f);
+            const double ms = threadCpuMs() - frameStart;
+            const long long allocs = allocationCount() - allocsBefore;
+            const Scene* active = SceneManager::activeScene();
+            const std::string& now = active ? active->name() : scene;
+            if (now != scene) {
+                scene = now;
+                inScene = 0;
+            }
+            ++inScene;
+            // The stages are the scenes named "QelPScene1-FP" and on; cutscenes and screens are left out.
+            if (scene.rfind("QelPScene", 0) != 0) continue;
+            StageFigures& s = stages[scene];
+            ++s.frames;
+            s.busiestMs = std::max(s.busiestMs, ms);
+            // A frame that logs (a save written, a checkpoint) does something once, not steadily.
+            if (inScene > kWarmFrames && Log::entries().size() == logBefore) {
+                ++s.steadyFrames;
+                s.steadyAllocs += allocs;
+            }
+        }
+        measureAllocations(false);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double game = static_cast<double>(frame) / 60.0;
+        state.counters["game_seconds"] = game;
+        state.counters["wall_seconds"] = wall;
+        state.counters["realtime_x"] = game / wall;
+        for (const auto& [name, s] : stages) {
+            state.counters[name + "_busiest_ms"] = s.busiestMs;
+            state.counters[name + "_budget_ratio"] = s.busiestMs / kFrameBudgetMs;
+            state.counters[name + "_allocs_per_steady_frame"] =
+                s.steadyFrames ? static_cast<double>(s.steadyAllocs) / static_cast<double>(s.steadyFrames) : -1;
+        }
+        Engine::resetAll();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_MissionHeadless)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+BENCHMARK_MAIN();
