@@ -1,20 +1,21 @@
 // `qel`: picks a backend, loads the start scene and runs the frame loop; or hands over to the save subcommand.
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/GameRun.h"
 #include "app/InputScript.h"
 #include "app/Output.h"
 #include "app/RunStart.h"
 #include "app/SaveCommand.h"
-#include "app/StateDump.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
-#include "engine/loop/EngineReset.h"
-#include "engine/loop/FrameLoop.h"
 #include "game/player/PlayerLifeController.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/SdlPlatform.h"
+#endif
+#if defined(__EMSCRIPTEN__)
+#include "app/WebPage.h"
 #endif
 
 #include <chrono>
@@ -106,44 +107,14 @@ int main(int argc, char** argv) {
     }
     SceneManager::loadScene(scene);
     const long long limit = cl.frames ? *cl.frames : (cl.headless ? kHeadlessFrameLimit : -1);
-    long long frame = 0;
-    int status = 0;
-    bool shotTaken = false;
-    bool stdoutLost = false;
-    while (limit < 0 || frame < limit) {
-        Input::beginFrame();
-        if (!platform->pumpEvents()) break;
-        ++frame;
-        script.feed(frame);
-        FrameLoop::tick(platform->frameSeconds());
-        platform->present();
-        if (cl.atFrame && frame == *cl.atFrame) {
-            shotTaken = true;
-            if (!platform->screenshot(cl.screenshot, error)) {
-                std::cerr << "qel: " << error << "\n";
-                status = 1;
-            }
-        }
-        if (cl.dumpEvery && frame % *cl.dumpEvery == 0 && print(dumpState(frame).dump() + "\n", "the state") != 0) {
-            // Nobody reads the state any more: the run has lost its purpose.
-            status = 1;
-            stdoutLost = true;
-            break;
-        }
-        if (Application::quitRequested) break;
+    GameRun run(cl, std::move(script), std::move(platform), limit);
+#if defined(__EMSCRIPTEN__)
+    // The browser calls the frame; main returns at once and the page lives on.
+    runInBrowser(run, std::move(dataLock));
+    return 0;
+#else
+    while (run.frame()) {
     }
-    if (cl.atFrame && !shotTaken && !stdoutLost) {
-        std::cerr << "qel: the run ended at frame " << frame << ", before the screenshot at frame " << *cl.atFrame
-                  << "\n";
-        status = 1;
-    }
-    // A headless run has nobody to see the notice in the window: a failed save fails the run.
-    if (std::string why; cl.headless && failedSavesReport(why) > 0) status = runError(why);
-    // Beside the state lines, the state at exit is a line of its own too.
-    const int indent = cl.dumpEvery ? -1 : 2;
-    if (cl.dumpState && !stdoutLost && print(dumpState(frame).dump(indent) + "\n", "the state") != 0) status = 1;
-    // Scenes go before the backend that plays their sounds.
-    Engine::resetAll();
-    platform.reset();
-    return status;
+    return run.finish();
+#endif
 }
