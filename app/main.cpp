@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
 
     InputScript script;
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
+#if defined(__EMSCRIPTEN__)
+    if (cl.dataDir.empty()) cl.dataDir = kWebDataDirectory;
+#endif
     if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
 
     registerContent();
@@ -107,14 +110,14 @@ int main(int argc, char** argv) {
     }
     SceneManager::loadScene(scene);
     const long long limit = cl.frames ? *cl.frames : (cl.headless ? kHeadlessFrameLimit : -1);
-    GameRun run(cl, std::move(script), std::move(platform), limit);
+    auto run = std::make_unique<GameRun>(cl, std::move(script), std::move(platform), limit);
 #if defined(__EMSCRIPTEN__)
     // The browser calls the frame; main returns at once and the page lives on.
-    runInBrowser(run, std::move(dataLock));
+    runInBrowser(std::move(run), std::move(dataLock));
     return 0;
 #else
-    while (run.frame()) {
+    while (run->frame()) {
     }
-    return run.finish();
+    return run->finish();
 #endif
 }
