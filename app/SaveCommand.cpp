@@ -53,6 +53,27 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
 
 } // namespace
 
+int importSave(const std::string& file, bool lockDataDirectory, std::ostream& out, std::ostream& err) {
+    std::optional<ApplicationData> data = load(file, err);
+    if (!data) return 1;
+    std::string error;
+    // Held until the import is done, so no game run or other import writes in between.
+    std::optional<DataDirectoryLock> lock;
+    if (lockDataDirectory && !(lock = openDataDirectory(error))) {
+        err << "qel save: " << error << "\n";
+        return 1;
+    }
+    std::string target = SaveFile::defaultPath();
+    // The file is checked whole before anything changes; the write replaces the old save only once complete.
+    if (SaveResult r = SaveFile::write(target, *data); !r) {
+        err << "qel save: " << *r.error << "\n";
+        return 1;
+    }
+    SaveFile::restoreSettings(*data);
+    if (SaveFile::holdsSavedGame(*data)) SaveFile::restoreSavedGame(*data);
+    return print(out, err, "imported " + file + " as " + target + "\n");
+}
+
 int runSaveCommand(const std::vector<std::string>& words, const std::string& dataDir, std::ostream& out,
                    std::ostream& err) {
     if (!dataDir.empty()) Application::setPersistentDataPath(dataDir);
@@ -68,24 +89,7 @@ int runSaveCommand(const std::vector<std::string>& words, const std::string& dat
     }
     if (action == "import") {
         if (words.size() != 2) return usage(err, "import takes one file");
-        std::optional<ApplicationData> data = load(words[1], err);
-        if (!data) return 1;
-        std::string error;
-        // Held until the import is done, so no game run or other import writes in between.
-        std::optional<DataDirectoryLock> lock = openDataDirectory(error);
-        if (!lock) {
-            err << "qel save: " << error << "\n";
-            return 1;
-        }
-        std::string target = SaveFile::defaultPath();
-        // The file is checked whole before anything changes; the write replaces the old save only once complete.
-        if (SaveResult r = SaveFile::write(target, *data); !r) {
-            err << "qel save: " << *r.error << "\n";
-            return 1;
-        }
-        SaveFile::restoreSettings(*data);
-        if (SaveFile::holdsSavedGame(*data)) SaveFile::restoreSavedGame(*data);
-        return print(out, err, "imported " + words[1] + " as " + target + "\n");
+        return importSave(words[1], true, out, err);
     }
     return usage(err, "unknown action " + action);
 }

@@ -10,3 +10,8 @@
 // not be written, 2 bad usage.
 int runSaveCommand(const std::vector<std::string>& words, const std::string& dataDir, std::ostream& out = std::cout,
                    std::ostream& err = std::cerr);
+
+// Checks `file` and makes it the save of the data directory, as `qel save import` does; a running game that already
+// holds the directory passes false for `lockDataDirectory`. Returns 0, or 1 with the reason on `err`.
+int importSave(const std::string& file, bool lockDataDirectory, std::ostream& out = std::cout,
+               std::ostream& err = std::cerr);

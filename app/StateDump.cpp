@@ -24,11 +24,7 @@ using Json = nlohmann::ordered_json;
 // A float printed with the fewest digits that read back as the same float (0.1, not 0.10000000149).
 Json number(float v) {
     if (!std::isfinite(v)) return nullptr;
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, v);
-    if (ec != std::errc()) return static_cast<double>(v);
-    *end = '\0';
-    return std::strtod(buf, nullptr);
+    return Mathf::shortestDecimal(v);
 }
 
 Json vec(Vector3 v) { return Json::array({number(v.x), number(v.y), number(v.z)}); }

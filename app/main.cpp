@@ -2,21 +2,22 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/GameRun.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/Output.h"
 #include "app/RunStart.h"
 #include "app/SaveCommand.h"
-#include "app/StateDump.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
-#include "engine/loop/EngineReset.h"
-#include "engine/loop/FrameLoop.h"
 #include "game/player/PlayerLifeController.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/SdlPlatform.h"
+#endif
+#if defined(__EMSCRIPTEN__)
+#include "app/WebPage.h"
 #endif
 
 #include <chrono>
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
 
     InputScript script;
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
+#if defined(__EMSCRIPTEN__)
+    if (cl.dataDir.empty()) cl.dataDir = kWebDataDirectory;
+#endif
     if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
 
     registerContent();
@@ -77,8 +81,11 @@ int main(int argc, char** argv) {
     std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
     if (!dataLock) return runError(error);
 
-    InputRecorder recorder;
-    if (!cl.recordFile.empty() && !recorder.open(cl.recordFile, error)) return runError(error);
+    std::unique_ptr<InputRecorder> recorder;
+    if (!cl.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>();
+        if (!recorder->open(cl.recordFile, error)) return runError(error);
+    }
 
     // A recorded run's script names the seed it was played with; the command line's own seed comes first.
     std::optional<uint64_t> seed = cl.seed ? cl.seed : script.seed();
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (seed) {
         Random::seed(*seed);
-        if (recorder.isOpen()) recorder.writeSeed(*seed);
+        if (recorder) recorder->writeSeed(*seed);
     }
 
     std::unique_ptr<Platform> platform;
@@ -113,58 +120,23 @@ int main(int argc, char** argv) {
         PlayerLifeController::invulnerableForTesting = true;
         Log::warning("invulnerable: the hero takes no damage");
     }
-    std::optional<Autopilot> autopilot;
+    std::unique_ptr<Autopilot> autopilot;
     if (cl.autopilot)
-        autopilot.emplace(cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal,
-                          cl.headless);
+        autopilot = std::make_unique<Autopilot>(
+            cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal, cl.headless);
     SceneManager::loadScene(scene);
     const long long limit =
         cl.frames ? *cl.frames : (cl.headless ? (cl.autopilot ? kAutopilotFrameLimit : kHeadlessFrameLimit) : -1);
-    long long frame = 0;
-    int status = 0;
-    bool shotTaken = false;
-    bool stdoutLost = false;
-    while (limit < 0 || frame < limit) {
-        Input::beginFrame();
-        recorder.beginFrame(frame + 1);
-        if (!platform->pumpEvents()) break;
-        ++frame;
-        script.feed(frame);
-        if (autopilot) autopilot->feed(frame);
-        // A replayed frame lasts as long as it did when it was recorded.
-        float seconds = platform->frameSeconds();
-        if (script.frameSeconds()) seconds = *script.frameSeconds();
-        recorder.endFrame(seconds);
-        FrameLoop::tick(seconds);
-        platform->present();
-        if (cl.atFrame && frame == *cl.atFrame) {
-            shotTaken = true;
-            if (!platform->screenshot(cl.screenshot, error)) {
-                std::cerr << "qel: " << error << "\n";
-                status = 1;
-            }
-        }
-        if (cl.dumpEvery && frame % *cl.dumpEvery == 0 && print(dumpState(frame).dump() + "\n", "the state") != 0) {
-            // Nobody reads the state any more: the run has lost its purpose.
-            status = 1;
-            stdoutLost = true;
-            break;
-        }
-        if (Application::quitRequested || script.endsHere()) break;
+    auto run = std::make_unique<GameRun>(cl, std::move(script), std::move(platform), limit);
+    run->record(std::move(recorder));
+    run->fly(std::move(autopilot));
+#if defined(__EMSCRIPTEN__)
+    // The browser calls the frame; main returns at once and the page lives on.
+    runInBrowser(std::move(run), std::move(dataLock));
+    return 0;
+#else
+    while (run->frame()) {
     }
-    if (std::string why; !recorder.close(frame, why)) status = runError(why);
-    if (cl.atFrame && !shotTaken && !stdoutLost) {
-        std::cerr << "qel: the run ended at frame " << frame << ", before the screenshot at frame " << *cl.atFrame
-                  << "\n";
-        status = 1;
-    }
-    // A headless run has nobody to see the notice in the window: a failed save fails the run.
-    if (std::string why; cl.headless && failedSavesReport(why) > 0) status = runError(why);
-    // Beside the state lines, the state at exit is a line of its own too.
-    const int indent = cl.dumpEvery ? -1 : 2;
-    if (cl.dumpState && !stdoutLost && print(dumpState(frame).dump(indent) + "\n", "the state") != 0) status = 1;
-    // Scenes go before the backend that plays their sounds.
-    Engine::resetAll();
-    platform.reset();
-    return status;
+    return run->finish();
+#endif
 }

@@ -1,5 +1,8 @@
 #include "engine/core/Math.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 float wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
@@ -124,4 +127,15 @@ Color Color::fromHSV(float h, float s, float v, float a) {
     case 4: return {t, p, v, a};
     default: return {v, p, q, a};
     }
+}
+
+double Mathf::shortestDecimal(float v) {
+    // The fewest digits that read back as the same float (nine always do), through printf and strtod: not every C++
+    // library has the floating-point to_chars yet.
+    char buf[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return std::strtod(buf, nullptr);
 }

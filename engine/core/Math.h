@@ -40,6 +40,9 @@ inline bool approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+// The float as the double of its shortest decimal form, for text meant to be read: 0.1f gives 0.1, not
+// 0.10000000149011612. A finite value reads back as the same float.
+double shortestDecimal(float v);
 } // namespace Mathf
 
 struct Vector2 {

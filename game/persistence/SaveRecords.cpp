@@ -1,5 +1,6 @@
 #include "game/persistence/SaveRecords.h"
 
+#include "engine/core/Math.h"
 #include "engine/serialization/NrbfReader.h"
 #include "game/persistence/SaveFields.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -158,14 +159,7 @@ std::string validUtf8(const std::string& s) {
     return out;
 }
 
-double shortest(float f) {
-    // Through the shortest decimal form, so 0.1f shows as 0.1 rather than 0.10000000149011612.
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    double d = f;
-    std::from_chars(buf, end, d);
-    return d;
-}
+double shortest(float f) { return Mathf::shortestDecimal(f); }
 
 template <class T>
 nlohmann::ordered_json jsonOf(const T& v) {

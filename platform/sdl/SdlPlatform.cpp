@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace {
 constexpr int kWindowShort = 540;
@@ -126,7 +127,8 @@ bool SdlPlatform::init(std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     painter_ = std::make_unique<SdlPainter>(renderer_);
     audio_.open();
-    lastCounter_ = frameStart_ = SDL_GetPerformanceCounter();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    nextFrame_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -153,6 +155,7 @@ int SdlPlatform::fingerFor(SDL_FingerID id, bool create) {
 bool SdlPlatform::pumpEvents() {
     SDL_Event e;
     bool keepGoing = true;
+    // SDL's renderer gives fingers as fractions of the logical picture, letterbox bars left out.
     float lw = static_cast<float>(landscape_ ? Screen::height() : Screen::width());
     float lh = static_cast<float>(landscape_ ? Screen::width() : Screen::height());
     if (cancelDrag_) {
@@ -218,6 +221,10 @@ bool SdlPlatform::pumpEvents() {
 
 // The window turns about its centre and stays on its display, so a turn never carries it off the screen.
 void SdlPlatform::turnWindow(bool landscape) {
+#if defined(__EMSCRIPTEN__)
+    // The page sizes the canvas to the browser's screen; the picture turns and letterboxes inside it.
+    (void)landscape;
+#else
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
@@ -231,6 +238,7 @@ void SdlPlatform::turnWindow(bool landscape) {
     }
     SDL_SetWindowSize(window_, nw, nh);
     SDL_SetWindowPosition(window_, nx, ny);
+#endif
 }
 
 void SdlPlatform::setLandscape(bool on) {
@@ -246,6 +254,24 @@ void SdlPlatform::setLandscape(bool on) {
     }
 }
 
+void SdlPlatform::waitForNextFrame() {
+#if !defined(__EMSCRIPTEN__)
+    // Asleep until the next frame is due, so a waiting game costs no processor time. The deadlines keep their
+    // phase from frame to frame; after a frame that overran, the next one is due a whole period later, not at once.
+    using Clock = std::chrono::steady_clock;
+    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const Clock::time_point now = Clock::now();
+    nextFrame_ += period;
+    if (nextFrame_ <= now || nextFrame_ - now > period) {
+        nextFrame_ = now;
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame_);
+#endif
+    // In the browser, the page's animation frames set the pace.
+}
+
 void SdlPlatform::present() {
     const Camera* cam = Camera::main();
     setLandscape(desktop_ && cam && cam->rolledToLandscape());
@@ -254,15 +280,7 @@ void SdlPlatform::present() {
     SDL_RenderPresent(renderer_);
     audio_.update();
 
-    // Pace to the target rate when vsync is absent or faster than the game.
-    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
-    double wait = 1.0 / fps - elapsed;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    while (static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq < 1.0 / fps) {
-    }
-    frameStart_ = SDL_GetPerformanceCounter();
+    waitForNextFrame();
 }
 
 bool SdlPlatform::screenshot(const std::string& path, std::string& error) {

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ private:
     int fingerFor(SDL_FingerID id, bool create);
     void setLandscape(bool on);
     void turnWindow(bool landscape);
+    void waitForNextFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -47,7 +49,7 @@ private:
     bool mouseDown_ = false;
     bool cancelDrag_ = false; // the window turned under a drag: cancelled with the next events
     uint64_t lastCounter_ = 0;
-    uint64_t frameStart_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};
     // Touch ids are large numbers; the engine gets small ones from 1 (0 is the mouse).
     SDL_FingerID fingers_[10] = {};
     bool fingerUsed_[10] = {};

@@ -85,6 +85,27 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
     EXPECT_TRUE(s.parse("1 touch-up" + std::string(4096 - 10, ' '), err)) << err;
 }
 
+TEST(InputScriptTest, CoordinatesArePlainDecimalNumbers) {
+    struct Case {
+        const char* x;
+        bool taken;
+        float value;
+    } cases[] = {
+        {"12.5", true, 12.5f}, {"-3", true, -3.0f}, {".5", true, 0.5f},   {"5.", true, 5.0f},
+        {"1e2", true, 100.0f}, {"1E+2", true, 100.0f}, {"+1", false, 0}, {"0x10", false, 0},
+        {"inf", false, 0},     {"1e50", false, 0},    {"1e-50", false, 0}, {"1e", false, 0},
+        {"-", false, 0},       {"1,5", false, 0},     {"1.5.2", false, 0},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_EQ(s.parse(std::string("1 touch-down ") + c.x + " 6", err), c.taken) << c.x << ": " << err;
+        if (c.taken) {
+            EXPECT_FLOAT_EQ(s.events()[0].position.x, c.value) << c.x;
+        }
+    }
+}
+
 TEST(InputScriptTest, LoadTakesOnlyARegularFileOfBoundedSize) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("qel-input-" + std::to_string(::getpid()));

@@ -136,3 +136,16 @@ TEST(BlendHelpers, RepeatStaysBelowItsLength) {
     EXPECT_FLOAT_EQ(Mathf::repeat(370, 360), 10);
     EXPECT_FLOAT_EQ(Mathf::repeat(-0.25f, 1), 0.75f);
 }
+
+TEST(ShortestDecimal, FewestDigitsThatReadBackAsTheSameFloat) {
+    struct Case {
+        float v;
+        double shown;
+    } cases[] = {
+        {0.1f, 0.1},          {1.0f / 3.0f, 0.33333334}, {16777216.0f, 16777216.0}, {-2.5f, -2.5},
+        {1e-45f, 1e-45},      {3.4028235e38f, 3.4028235e38}, {0.0f, 0.0},        {123456.79f, 123456.79},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Mathf::shortestDecimal(c.v), c.shown) << c.v;
+    // Every float reads back as itself, across the exponents.
+    for (float v = 1e-30f; v < 1e30f; v *= 1.37f) EXPECT_EQ(static_cast<float>(Mathf::shortestDecimal(v)), v) << v;
+}

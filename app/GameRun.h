@@ -1,0 +1,68 @@
+// One run of the game after its start: the frame every loop runs (the desktop's, the headless one and the browser's),
+// and what happens once the run is over.
+#pragma once
+
+#include "app/Autopilot.h"
+#include "app/CommandLine.h"
+#include "app/InputRecorder.h"
+#include "app/InputScript.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+// What the last frames cost, for the page and benchmarks: the engine's frame, the drawing, and the time between two
+// frames' starts. A fixed ring, so measuring allocates nothing.
+class FrameTimes {
+public:
+    static constexpr int kFrames = 600;
+    void add(double tickMs, double presentMs, double intervalMs);
+    struct Summary {
+        int frames = 0;
+        double tickMeanMs = 0, tickMaxMs = 0, presentMeanMs = 0, presentMaxMs = 0, intervalMeanMs = 0;
+    };
+    Summary summary() const;
+
+private:
+    struct Sample {
+        double tick, present, interval;
+    };
+    std::array<Sample, kFrames> samples_{};
+    int count_ = 0;
+    int next_ = 0;
+};
+
+class GameRun {
+public:
+    // The scene is loaded and the platform open; `limit` < 0 runs until the player quits.
+    GameRun(CommandLine cl, InputScript script, std::unique_ptr<Platform> platform, long long limit);
+
+    // Writes down every input the run receives (see InputRecorder); closed by finish().
+    void record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
+    // Lets the autopilot play: its touches join the platform's and the script's each frame.
+    void fly(std::unique_ptr<Autopilot> autopilot) { autopilot_ = std::move(autopilot); }
+
+    // Runs one frame: input, the engine's frame, the picture, the screenshot and state lines the command line asks
+    // for. False once the run is over (the limit, the player quit, or stdout lost).
+    bool frame();
+    // Reports what the run left unfinished and prints the state at exit; returns the exit status. Call once.
+    int finish();
+
+    long long frameCount() const { return frame_; }
+    const FrameTimes& times() const { return times_; }
+
+private:
+    CommandLine cl_;
+    InputScript script_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<Autopilot> autopilot_;
+    long long limit_;
+    long long frame_ = 0;
+    int status_ = 0;
+    bool shotTaken_ = false;
+    bool stdoutLost_ = false;
+    FrameTimes times_;
+    std::chrono::steady_clock::time_point lastStart_{};
+};

@@ -1,0 +1,100 @@
+#if defined(__EMSCRIPTEN__)
+
+#include "app/WebPage.h"
+
+#include "app/SaveCommand.h"
+#include "app/StateDump.h"
+#include "game/persistence/SaveFile.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+std::unique_ptr<GameRun> gRun;
+std::optional<DataDirectoryLock> gLock;
+std::string gSavePath;
+// What the save file looked like when it last went to the browser's storage.
+struct timespec gSavedStamp = {};
+off_t gSavedSize = -1;
+std::string gReply;
+
+// The save is written by the game's own file code; once it changes, the browser's storage gets a copy.
+void persistWhenSaved() {
+    struct stat st;
+    if (::stat(gSavePath.c_str(), &st) != 0) return;
+    if (st.st_size == gSavedSize && st.st_mtim.tv_sec == gSavedStamp.tv_sec &&
+        st.st_mtim.tv_nsec == gSavedStamp.tv_nsec)
+        return;
+    gSavedSize = st.st_size;
+    gSavedStamp = st.st_mtim;
+    EM_ASM({ Module.qelPersist(); });
+}
+
+void browserFrame() {
+    const bool goesOn = gRun->frame();
+    persistWhenSaved();
+    if (goesOn) return;
+    emscripten_cancel_main_loop();
+    const int status = gRun->finish();
+    gLock.reset();
+    persistWhenSaved();
+    EM_ASM({ Module.qelEnded($0); }, status);
+}
+} // namespace
+
+void runInBrowser(std::unique_ptr<GameRun> run, std::optional<DataDirectoryLock> lock) {
+    gRun = std::move(run);
+    gLock = std::move(lock);
+    gSavePath = SaveFile::defaultPath();
+    // A save already there came from the storage; only later writes need copying back.
+    struct stat st;
+    if (::stat(gSavePath.c_str(), &st) == 0) {
+        gSavedSize = st.st_size;
+        gSavedStamp = st.st_mtim;
+    }
+    // 0: the browser's own rate (requestAnimationFrame), which also stops while the page is hidden.
+    emscripten_set_main_loop(browserFrame, 0, 0);
+    EM_ASM({ Module.qelStarted(); });
+}
+
+extern "C" {
+// The same JSON as --dump-state, for the page's window.qel.dumpState().
+EMSCRIPTEN_KEEPALIVE const char* qel_dump_state() {
+    gReply = gRun ? dumpState(gRun->frameCount()).dump() : "null";
+    return gReply.c_str();
+}
+
+// The cost of the last frames in milliseconds, for window.qel.frameTimes().
+EMSCRIPTEN_KEEPALIVE const char* qel_frame_times() {
+    if (!gRun) return "null";
+    const FrameTimes::Summary s = gRun->times().summary();
+    nlohmann::ordered_json j;
+    j["frames"] = s.frames;
+    j["tickMeanMs"] = s.tickMeanMs;
+    j["tickMaxMs"] = s.tickMaxMs;
+    j["presentMeanMs"] = s.presentMeanMs;
+    j["presentMaxMs"] = s.presentMaxMs;
+    j["intervalMeanMs"] = s.intervalMeanMs;
+    gReply = j.dump();
+    return gReply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qel_save_path() {
+    gReply = SaveFile::defaultPath();
+    return gReply.c_str();
+}
+
+// Checks the file the page wrote at `path` and makes it the save; 0 when it was taken, 1 when not (the reason is
+// on the console). The running game holds the data directory already.
+EMSCRIPTEN_KEEPALIVE int qel_import_save(const char* path) {
+    const int status = importSave(path, false);
+    persistWhenSaved();
+    return status;
+}
+}
+
+#endif
