@@ -27,7 +27,7 @@ using namespace frontend;
 namespace {
 using Who = DialogController::DialogoPersonaje;
 
-// The card on the right of the turned screen; the wingman flies in on the left half.
+// The card at the bottom right of the turned screen, under the farewell's box; the wingman flies in on the left.
 Ref<Text> buildCard(Scene& scene) {
     GameObject& canvas = scene.create("GameOverCanvas");
     auto& c = canvas.addComponent<Canvas>();
@@ -35,29 +35,29 @@ Ref<Text> buildCard(Scene& scene) {
     c.referenceResolution = {1920, 1080};
     // A dark card behind the words, so that they read over the stars.
     GameObject& wash = canvas.createChild("Card");
-    place(wash, {0.5f, 0.5f}, {520, 70}, {840, 740});
+    place(wash, {0.5f, 0.5f}, {520, -215}, {840, 590});
     auto& washImage = wash.addComponent<Image>();
     washImage.color = {0.06f, 0.02f, 0.06f, 0.6f};
     washImage.cornerRadius = 60;
 
     // The emblem, dimmed: the ship is lost.
     GameObject& emblem = canvas.createChild("Emblem");
-    place(emblem, {0.5f, 0.5f}, {520, 290}, {260, 260});
+    place(emblem, {0.5f, 0.5f}, {520, -410}, {150, 150});
     auto& emblemImage = emblem.addComponent<Image>();
     emblemImage.art = kEmblemDogArt;
     emblemImage.color = {0.55f, 0.45f, 0.50f, 0.85f};
 
-    line(canvas, "TitleShadow", {526, 52}, {1000, 170}, frontEndText("gameover.title"), 120,
+    line(canvas, "TitleShadow", {526, -28}, {1000, 170}, frontEndText("gameover.title"), 120,
          {0.35f, 0.05f, 0.05f, 0.8f}, true);
-    line(canvas, "Title", {520, 60}, {1000, 170}, frontEndText("gameover.title"), 120, {1.0f, 0.55f, 0.30f, 1}, true);
-    line(canvas, "Line", {520, -50}, {900, 70}, frontEndText("gameover.line"), 40, {0.85f, 0.80f, 0.90f, 1});
+    line(canvas, "Title", {520, -20}, {1000, 170}, frontEndText("gameover.title"), 120, {1.0f, 0.55f, 0.30f, 1}, true);
+    line(canvas, "Line", {520, -130}, {900, 70}, frontEndText("gameover.line"), 40, {0.85f, 0.80f, 0.90f, 1});
 
     GameObject& scoreBox = canvas.createChild("ScorePlate");
-    place(scoreBox, {0.5f, 0.5f}, {520, -160}, {760, 110});
+    place(scoreBox, {0.5f, 0.5f}, {520, -250}, {760, 110});
     auto& plate = scoreBox.addComponent<Image>();
     plate.color = {0.16f, 0.06f, 0.12f, 0.92f};
     plate.cornerRadius = 24;
-    Text& score = line(canvas, "PuntuacionFinal", {520, -160}, {760, 100}, "", 60, {1.0f, 0.92f, 0.75f, 1}, true);
+    Text& score = line(canvas, "PuntuacionFinal", {520, -250}, {760, 100}, "", 60, {1.0f, 0.92f, 0.75f, 1}, true);
     return &score;
 }
 
