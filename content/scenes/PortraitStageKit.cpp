@@ -179,15 +179,19 @@ void addBackground(Scene& scene, Color nebula) {
 }
 
 CameraShake& buildMainCamera(Scene& scene, StageFrame frame) {
-    const bool sideways = frame == StageFrame::Landscape;
+    if (frame == StageFrame::Landscape) return buildStageCamera(scene, {90, 90, 0}, {0.012f, 0.016f, 0.04f, 1});
+    return buildStageCamera(scene, {90, 0, 0}, {0.012f, 0.014f, 0.045f, 1});
+}
+
+CameraShake& buildStageCamera(Scene& scene, Vector3 euler, Color background) {
     GameObject& cam = scene.create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, sideways ? 90.0f : 0.0f, 0});
+    cam.transform().setEulerAngles(euler);
     auto& c = cam.addComponent<Camera>();
     c.orthographic = true;
     c.orthographicSize = 10;
-    c.backgroundColor = sideways ? Color{0.012f, 0.016f, 0.04f, 1} : Color{0.012f, 0.014f, 0.045f, 1};
+    c.backgroundColor = background;
     cam.addComponent<ControlaLimiteJuego>();
     auto& rumble = cam.addComponent<AudioSource>();
     rumble.clip = sounds::kRumble;

@@ -66,6 +66,9 @@ void addBackground(Scene& scene, Color nebula = Color{1, 1, 1, 1});
 // Sideways, the camera is rolled a quarter: screen-up is +x and screen-right -z, so the field runs x -10..10 along the
 // phone held sideways and z -5.6..5.6 across it.
 CameraShake& buildMainCamera(Scene& scene, StageFrame frame = StageFrame::Portrait);
+// The orthographic camera of the stages and cutscenes at y 20, posed by `euler`: the play limits, the rumble and the
+// shake.
+CameraShake& buildStageCamera(Scene& scene, Vector3 euler, Color background);
 // Score, lives, health bar, hero portrait, the checkpoint line and the failed-save notice; with `bossName` (a text
 // key of its stage), also the boss's bar under its name.
 StageHud buildStageHud(Scene& scene, const SceneText* bossName = nullptr, StageFrame frame = StageFrame::Portrait);
