@@ -36,6 +36,8 @@
 #include <vector>
 
 namespace {
+using frontend::box;
+using frontend::card;
 using frontend::fill;
 using frontend::place;
 using P = AnimationTrack::Property;
@@ -47,8 +49,6 @@ const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
 const Color kGold{1.0f, 0.84f, 0.40f, 1};
 const Color kMuted{0.62f, 0.68f, 0.82f, 1};
-const Color kCard{0.03f, 0.06f, 0.14f, 0.90f};
-const Color kEdge{0.30f, 0.75f, 1.0f, 0.55f};
 
 // ---------------------------------------------------------------- animations
 
@@ -168,20 +168,6 @@ AudioSource& sound(GameObject& g, const char* clip, float volume = 1) {
     a.clip = clip;
     a.volume = volume;
     return a;
-}
-
-Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Color c, float radius) {
-    GameObject& g = parent.createChild(name);
-    place(g, {0.5f, 0.5f}, pos, size);
-    auto& img = g.addComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    return img;
-}
-
-GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
-    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, kEdge, 34);
-    return box(parent, name, pos, size, kCard, 32).gameObject();
 }
 
 Text& label(GameObject& parent, const char* name, Vector2 pos, Vector2 size, const char* key, float fontSize, Color c) {
