@@ -3,16 +3,14 @@
 #include "content/PhysicsLayers.h"
 #include "content/art/BackgroundArt.h"
 #include "content/scenes/FadeKit.h"
-#include "content/sounds/GameSounds.h"
+#include "content/scenes/PortraitStageKit.h"
 #include "content/texts/CutsceneTexts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/presentation/Renderer.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
 #include "game/core/CameraShake.h"
-#include "game/core/ControlaLimiteJuego.h"
 #include "game/core/GameController.h"
 #include "game/frontend/ChangeScene.h"
 #include "game/spawning/Orv_TextureOffset.h"
@@ -25,23 +23,8 @@ namespace {
 // Looking straight down from y 20; portrait shows x +-5.625 and z +-9.5, the landscape roll shows x +-10 with +x
 // to the right of the turned screen.
 CameraShake& buildCamera(Scene& scene, CutsceneLayout layout) {
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles(layout == CutsceneLayout::Landscape ? Vector3{90, 0, -90} : Vector3{90, 0, 0});
-    auto& c = cam.addComponent<Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 10;
-    c.backgroundColor = {0.012f, 0.014f, 0.045f, 1};
-    cam.addComponent<ControlaLimiteJuego>();
-    auto& rumble = cam.addComponent<AudioSource>();
-    rumble.clip = sounds::kRumble;
-    rumble.loop = true;
-    auto& shake = cam.addComponent<CameraShake>();
-    shake.axisShakeMin = {-0.15f, 0, -0.15f};
-    shake.axisShakeMax = {0.15f, 0, 0.15f};
-    shake.timeOfShake = 1.5f;
-    return shake;
+    return buildStageCamera(scene, layout == CutsceneLayout::Landscape ? Vector3{90, 0, -90} : Vector3{90, 0, 0},
+                            {0.012f, 0.014f, 0.045f, 1});
 }
 
 // Landscape layers are turned a quarter so that their tiles run along x and their stars stream toward -x.

@@ -28,6 +28,8 @@
 
 namespace {
 using Who = DialogController::DialogoPersonaje;
+using frontend::box;
+using frontend::card;
 using frontend::fill;
 using frontend::place;
 
@@ -35,8 +37,6 @@ const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
 const Color kGold{1.0f, 0.84f, 0.40f, 1};
 const Color kMuted{0.62f, 0.68f, 0.82f, 1};
-const Color kCard{0.03f, 0.06f, 0.14f, 0.90f};
-const Color kEdge{0.30f, 0.75f, 1.0f, 0.55f};
 
 const AnimatorController& panelAnimation() {
     static const AnimatorController anim = AnimatorBuilder::fadeOnBool("ResultsPanel", "muestraScore", 0.4f);
@@ -70,21 +70,6 @@ const AnimatorController& skipAnimation() {
                                                .key(1.6f, 0.8f)
                                                .build();
     return anim;
-}
-
-Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Color c, float radius) {
-    GameObject& g = parent.createChild(name);
-    place(g, {0.5f, 0.5f}, pos, size);
-    auto& img = g.addComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    return img;
-}
-
-// A card with a glowing edge.
-GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
-    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, kEdge, 34);
-    return box(parent, name, pos, size, kCard, 32).gameObject();
 }
 
 Text& label(GameObject& parent, const char* name, Vector2 pos, Vector2 size, const char* key, float fontSize, Color c,

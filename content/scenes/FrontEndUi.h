@@ -50,6 +50,24 @@ inline Text& line(GameObject& parent, const char* name, Vector2 pos, Vector2 siz
     return t;
 }
 
+// A rounded box centred at `pos`.
+inline Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Color c, float radius) {
+    GameObject& g = parent.createChild(name);
+    place(g, {0.5f, 0.5f}, pos, size);
+    auto& img = g.addComponent<Image>();
+    img.color = c;
+    img.cornerRadius = radius;
+    return img;
+}
+
+// The cutscene screens' card with a glowing edge: the edge is a slightly larger rounded box behind it, named after
+// the card with "Edge".
+inline GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size,
+                        Color face = {0.03f, 0.06f, 0.14f, 0.90f}) {
+    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, {0.30f, 0.75f, 1.0f, 0.55f}, 34);
+    return box(parent, name, pos, size, face, 32).gameObject();
+}
+
 // A starfield square wide enough to cover a portrait screen without stretching its stars.
 inline void starfield(GameObject& canvas, const char* art, Color tint) {
     GameObject& stars = canvas.createChild("Starfield");

@@ -12,6 +12,7 @@
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/OpeningScene.h"
+#include "content/scenes/RoomKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/MainMenuTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -41,9 +42,7 @@ namespace {
 using frontend::fill;
 using frontend::place;
 
-constexpr float kDoorDepth = 48.0f;
 constexpr float kMouthDepth = 24.0f;
-constexpr float kCullMargin = 0.4f; // layers closer than this to the camera's plane are not drawn
 
 const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
@@ -53,21 +52,6 @@ const Color kBlue{0.16f, 0.36f, 0.78f, 1};
 const Color kGreen{0.10f, 0.55f, 0.42f, 1};
 const Color kRed{0.74f, 0.20f, 0.24f, 1};
 const Color kGrey{0.24f, 0.27f, 0.36f, 1};
-
-// The perspective camera cannot draw what lies behind it: a layer is switched off once the camera reaches it.
-class RoomDepthCulling : public Component {
-public:
-    struct Layer {
-        Ref<Renderer> renderer;
-        float top; // the layer's highest point
-    };
-    std::vector<Layer> layers;
-    void onLateFrame() override {
-        const float cam = transform().position().y - kCullMargin;
-        for (const Layer& l : layers)
-            if (Renderer* r = l.renderer.get(); r && r->enabled() != (l.top < cam)) r->setEnabled(l.top < cam);
-    }
-};
 
 // ---------------------------------------------------------------- animations
 
@@ -140,46 +124,6 @@ const AnimatorController& strollAnimation() {
 }
 
 // ---------------------------------------------------------------- the room
-
-struct Room {
-    Scene& scene;
-    RoomDepthCulling& culling;
-
-    Renderer& layer(const char* name, const char* art, Vector3 pos, Vector3 euler = {}, Vector3 scale = {1, 1, 1},
-                    float top = -1, Color tint = {1, 1, 1, 1}) {
-        GameObject& g = scene.create(name);
-        g.transform().setPosition(pos);
-        g.transform().setEulerAngles(euler);
-        g.transform().setLocalScale(scale);
-        auto& r = g.addComponent<Renderer>();
-        r.art = art;
-        r.material().color = tint;
-        culling.layers.push_back({&r, top < 0 ? pos.y : top});
-        return r;
-    }
-
-    // Walls, floor and ceiling between two depths, in segments so each can be switched off as the camera passes;
-    // the far segments are darker.
-    void tube(const char* name, float hx, float hz, float y0, float y1) {
-        const float sx = hx / kHangarHalfX, sz = hz / kHangarHalfZ;
-        for (float y = y0; y < y1 - 0.01f; y += kMenuSegment) {
-            const float mid = y + kMenuSegment * 0.5f, top = y + kMenuSegment;
-            const float k = 0.45f + 0.55f * (mid - y0) / (y1 - y0);
-            const Color tint{k, k, k, 1};
-            layer(name, kMenuSideWallArt, {-hx, mid, 0}, {0, 0, 90}, {1, 1, sz}, top, tint);
-            layer(name, kMenuSideWallArt, {hx, mid, 0}, {0, 0, 90}, {1, 1, sz}, top, tint);
-            layer(name, kMenuFloorArt, {0, mid, -hz}, {90, 0, 0}, {sx, 1, 1}, top, tint);
-            layer(name, kMenuCeilingArt, {0, mid, hz}, {90, 0, 0}, {sx, 1, 1}, top, tint);
-        }
-    }
-};
-
-GameObject& spot(Scene& scene, const char* name, Vector3 pos) {
-    GameObject& g = scene.create(name);
-    g.transform().setPosition(pos);
-    g.transform().setEulerAngles({90, 0, 0});
-    return g;
-}
 
 AudioSource& sound(GameObject& g, const char* clip) {
     auto& a = g.addComponent<AudioSource>();
@@ -298,7 +242,7 @@ void buildRoom(Scene& scene, GameObject& cameraObj, RoomDepthCulling& culling) {
     room.layer("HeroShip", kPlayerShipArt, {0, 3.2f, -7.4f}, {0, 180, 0}, {3.3f, 1, 3.3f});
     room.tube("HangarWalls", kHangarHalfX, kHangarHalfZ, 0, kMouthDepth);
     room.layer("CorridorMouth", kMenuMouthArt, {0, kMouthDepth, 0});
-    room.tube("CorridorWalls", kCorridorHalfX, kCorridorHalfZ, kMouthDepth, kDoorDepth);
+    room.tube("CorridorWalls", kCorridorHalfX, kCorridorHalfZ, kMouthDepth, kRoomDoorDepth);
     for (float y : {45.0f, 40.0f, 35.0f, 30.0f}) room.layer("CorridorRib", kMenuRibArt, {0, y, 0});
 }
 
@@ -309,38 +253,26 @@ void buildMainMenu(Scene& scene) {
     auto& save = saveObj.addComponent<SaveScript>();
 
     // ---- camera, its spots and the room
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 62, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographic = false;
-    camera.fieldOfView = 80;
-    camera.backgroundColor = {0.01f, 0.01f, 0.03f, 1};
-    auto& moveSound = sound(cam, sounds::kPickup);
-    auto& culling = cam.addComponent<RoomDepthCulling>();
+    const RoomCamera roomCamera = buildRoomCamera(scene, sounds::kPickup);
+    GameObject& cam = roomCamera.camera;
+    AudioSource& moveSound = roomCamera.moveSound;
+    RoomDepthCulling& culling = roomCamera.culling;
     buildRoom(scene, cam, culling);
 
-    GameObject& spotDoor = spot(scene, "SpotDoor", {0, 62, 0});
-    GameObject& spotCorridor = spot(scene, "SpotCorridor", {0, 37, 0.5f});
-    GameObject& spotMenu = spot(scene, "SpotMenu", {0, 25.5f, 0});
-    GameObject& spotStory = spot(scene, "SpotStory", {0, 14, -11.5f});
-    GameObject& spotSettings = spot(scene, "SpotSettings", {5.6f, 11, -9.5f});
-    GameObject& spotSettingsExact = spot(scene, "SpotSettingsExact", {5.6f, 10.6f, -9.3f});
-    GameObject& spotReturn = spot(scene, "SpotReturn", {0, 25, 0.3f});
+    GameObject& spotDoor = roomSpot(scene, "SpotDoor", {0, 62, 0});
+    GameObject& spotCorridor = roomSpot(scene, "SpotCorridor", {0, 37, 0.5f});
+    GameObject& spotMenu = roomSpot(scene, "SpotMenu", {0, 25.5f, 0});
+    GameObject& spotStory = roomSpot(scene, "SpotStory", {0, 14, -11.5f});
+    GameObject& spotSettings = roomSpot(scene, "SpotSettings", {5.6f, 11, -9.5f});
+    GameObject& spotSettingsExact = roomSpot(scene, "SpotSettingsExact", {5.6f, 10.6f, -9.3f});
+    GameObject& spotReturn = roomSpot(scene, "SpotReturn", {0, 25, 0.3f});
 
-    // The door slides aside into the bulkhead, which is drawn over it.
-    GameObject& doorObj = scene.create("Door");
-    doorObj.transform().setPosition({0, kDoorDepth, 0});
-    auto& doorR = doorObj.addComponent<Renderer>();
-    doorR.art = kMenuDoorArt;
-    culling.layers.push_back({&doorR, kDoorDepth});
-    auto& doorSound = sound(doorObj, sounds::kRumble);
-    GameObject& doorOpen = scene.create("DoorOpenPose");
-    doorOpen.transform().setPosition({11.5f, kDoorDepth, 0});
-    GameObject& doorClosed = scene.create("DoorClosedPose");
-    doorClosed.transform().setPosition({0, kDoorDepth, 0});
-    Room{scene, culling}.layer("DoorWall", kMenuDoorWallArt, {0, kDoorDepth + 0.3f, 0});
+    Room room{scene, culling};
+    const RoomDoor door = buildRoomDoor(room);
+    GameObject& doorObj = door.door;
+    GameObject& doorOpen = door.open;
+    GameObject& doorClosed = door.closed;
+    AudioSource& doorSound = door.sound;
 
     // The hero strolling in the hangar, in each look.
     GameObject& dog = scene.create("DogPaseandoControlRoom");

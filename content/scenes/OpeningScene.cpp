@@ -5,6 +5,7 @@
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/CutsceneKit.h"
+#include "content/scenes/FrontEndUi.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/scenes/Stage1Scene.h"
 #include "content/sounds/GameSounds.h"
@@ -25,6 +26,7 @@
 #include <string>
 
 namespace {
+using frontend::box;
 using Who = DialogController::DialogoPersonaje;
 using P = AnimationTrack::Property;
 
@@ -32,7 +34,6 @@ const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
 const Color kMuted{0.62f, 0.68f, 0.82f, 1};
 const Color kCard{0.03f, 0.06f, 0.14f, 0.88f};
-const Color kEdge{0.30f, 0.75f, 1.0f, 0.55f};
 
 // Off -> In (fade in) -> Out (fade out) -> Off, on "muestraMission".
 const AnimatorController& panelAnimation() {
@@ -82,24 +83,9 @@ RectTransform& place(GameObject& g, Vector2 pos, Vector2 size, Vector2 anchor = 
     return rt;
 }
 
-Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Color c, float radius) {
-    GameObject& g = parent.createChild(name);
-    place(g, pos, size);
-    auto& img = g.addComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    return img;
-}
-
-// A card with a glowing edge: the edge is a slightly larger rounded box behind it.
+// The banner's cards are a shade more see-through than the ending's.
 GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
-    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, kEdge, 34);
-    GameObject& g = parent.createChild(name);
-    place(g, pos, size);
-    auto& img = g.addComponent<Image>();
-    img.color = kCard;
-    img.cornerRadius = 32;
-    return g;
+    return frontend::card(parent, name, pos, size, kCard);
 }
 
 Text& label(GameObject& parent, const char* name, Vector2 pos, Vector2 size, const SceneText& line, float fontSize,

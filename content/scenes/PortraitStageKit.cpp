@@ -105,6 +105,43 @@ void addBossBar(GameObject& canvas, StageHud& hud, const SceneText& name) {
     hud.bossBar = &slider;
 }
 
+// The sideways stage lays its canvases out on the screen turned a quarter.
+Canvas& stageCanvas(GameObject& g, StageFrame frame, int order) {
+    auto& c = g.addComponent<Canvas>();
+    if (frame == StageFrame::Landscape) {
+        c.turned = true;
+        c.referenceResolution = {1920, 1080};
+    }
+    c.sortingOrder = order;
+    return c;
+}
+
+struct Place {
+    Vector2 anchor, pos, size;
+};
+
+// Where the HUD's pieces stand: in the corners upright; smaller and closer to the edge sideways, with the
+// checkpoint line and the failed-save notice along the bottom, clear of the snake's bar.
+struct HudLayout {
+    Place portrait, score, health, lives, icon, checkpoint, notSaved;
+    float fontSize, lineFontSize;
+};
+
+const HudLayout& hudLayout(StageFrame frame) {
+    static const HudLayout portrait{{{0, 1}, {32, -30}, {124, 124}},  {{0, 1}, {172, -36}, {520, 80}},
+                                    {{0, 1}, {176, -124}, {380, 26}}, {{1, 1}, {-40, -36}, {200, 80}},
+                                    {{1, 1}, {-196, -38}, {76, 76}},  {{0.5f, 1}, {0, -170}, {900, 70}},
+                                    {{0.5f, 1}, {0, -240}, {900, 70}}, 60, 44};
+    static const HudLayout landscape{{{0, 1}, {28, -22}, {112, 112}},  {{0, 1}, {156, -24}, {480, 70}},
+                                     {{0, 1}, {160, -100}, {340, 24}}, {{1, 1}, {-36, -26}, {180, 70}},
+                                     {{1, 1}, {-180, -26}, {68, 68}},  {{0.5f, 0}, {0, 40}, {900, 64}},
+                                     {{0.5f, 0}, {0, 110}, {900, 64}}, 54, 42};
+    return frame == StageFrame::Landscape ? landscape : portrait;
+}
+
+// The pieces of the HUD are pinned by their own corner to the canvas's.
+RectTransform& place(GameObject& g, const Place& p) { return place(g, p.anchor, p.anchor, p.pos, p.size); }
+
 void addLayer(Scene& scene, const char* name, const char* art, float y, float speed, Color tint) {
     GameObject& g = scene.create(name);
     g.transform().setPosition({0, y, 0});
@@ -119,14 +156,19 @@ void addLayer(Scene& scene, const char* name, const char* art, float y, float sp
 }
 } // namespace
 
-void addBoundary(Scene& scene) {
+void addBoundary(Scene& scene, StageFrame frame) {
     GameObject& g = scene.create("limiteEscenario");
     g.tag = "limiteEscenario";
     g.layer = PhysicsLayers::Boundary;
     auto& box = g.addComponent<BoxCollider>();
     box.isTrigger = true;
-    box.size = {18, 15, 30};  // x -9..9, y -5..10, z -14..16
-    box.center = {0, 2.5f, 1};
+    if (frame == StageFrame::Landscape) {
+        box.size = {32, 15, 48}; // x -16..16, y -5..10, z -24..24
+        box.center = {0, 2.5f, 0};
+    } else {
+        box.size = {18, 15, 30}; // x -9..9, y -5..10, z -14..16
+        box.center = {0, 2.5f, 1};
+    }
     g.addComponent<DestroyByBoundary>();
 }
 
@@ -136,15 +178,20 @@ void addBackground(Scene& scene, Color nebula) {
     addLayer(scene, "FondoEstrellas", kBgStarsArt, -1, 0.1f, {1, 1, 1, 1});
 }
 
-CameraShake& buildMainCamera(Scene& scene) {
+CameraShake& buildMainCamera(Scene& scene, StageFrame frame) {
+    if (frame == StageFrame::Landscape) return buildStageCamera(scene, {90, 90, 0}, {0.012f, 0.016f, 0.04f, 1});
+    return buildStageCamera(scene, {90, 0, 0}, {0.012f, 0.014f, 0.045f, 1});
+}
+
+CameraShake& buildStageCamera(Scene& scene, Vector3 euler, Color background) {
     GameObject& cam = scene.create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
+    cam.transform().setEulerAngles(euler);
     auto& c = cam.addComponent<Camera>();
     c.orthographic = true;
     c.orthographicSize = 10;
-    c.backgroundColor = {0.012f, 0.014f, 0.045f, 1};
+    c.backgroundColor = background;
     cam.addComponent<ControlaLimiteJuego>();
     auto& rumble = cam.addComponent<AudioSource>();
     rumble.clip = sounds::kRumble;
@@ -156,29 +203,31 @@ CameraShake& buildMainCamera(Scene& scene) {
     return shake;
 }
 
-StageHud buildStageHud(Scene& scene, const SceneText* bossName) {
+StageHud buildStageHud(Scene& scene, const SceneText* bossName, StageFrame frame) {
+    const HudLayout& at = hudLayout(frame);
     GameObject& canvas = scene.create("HUDCanvas");
-    canvas.addComponent<Canvas>();
+    stageCanvas(canvas, frame, 0);
     StageHud hud;
+    hud.canvas = &canvas;
 
     // The hero's portrait leads the corner, with the score and the health bar beside it.
     GameObject& portrait = canvas.createChild("HeroPortrait");
-    place(portrait, {0, 1}, {0, 1}, {32, -30}, {124, 124});
+    place(portrait, at.portrait);
     portrait.addComponent<Image>().art = kPortraitDogArt;
     followHeroLook(portrait);
 
     GameObject& score = canvas.createChild("ScoreText");
-    place(score, {0, 1}, {0, 1}, {172, -36}, {520, 80});
+    place(score, at.score);
     auto& scoreText = score.addComponent<Text>();
     scoreText.text = "0";
-    scoreText.fontSize = 60;
+    scoreText.fontSize = at.fontSize;
     scoreText.bold = true;
     scoreText.align = Text::Align::Left;
     scoreText.color = {0.95f, 0.97f, 1.0f, 1};
     hud.score = &scoreText;
 
     GameObject& bar = canvas.createChild("HealthBar");
-    place(bar, {0, 1}, {0, 1}, {176, -124}, {380, 26});
+    place(bar, at.health);
     auto& slider = bar.addComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 6;
@@ -188,17 +237,17 @@ StageHud buildStageHud(Scene& scene, const SceneText* bossName) {
     hud.health = &slider;
 
     GameObject& lives = canvas.createChild("LivesText");
-    place(lives, {1, 1}, {1, 1}, {-40, -36}, {200, 80});
+    place(lives, at.lives);
     auto& livesText = lives.addComponent<Text>();
     livesText.text = "x 3";
-    livesText.fontSize = 60;
+    livesText.fontSize = at.fontSize;
     livesText.bold = true;
     livesText.align = Text::Align::Right;
     livesText.color = {0.95f, 0.97f, 1.0f, 1};
     hud.lives = &livesText;
 
     GameObject& icon = canvas.createChild("LivesShipIcon");
-    place(icon, {1, 1}, {1, 1}, {-196, -38}, {76, 76});
+    place(icon, at.icon);
     auto& iconImage = icon.addComponent<Image>();
     iconImage.art = kHudShipIconArt;
     auto& pulse = icon.addComponent<Animator>();
@@ -207,10 +256,10 @@ StageHud buildStageHud(Scene& scene, const SceneText* bossName) {
     hud.getLife = &pulse;
 
     GameObject& saved = canvas.createChild("CheckpointIndicator");
-    place(saved, {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 70});
+    place(saved, at.checkpoint);
     saved.addComponent<CanvasGroup>().alpha = 0;
     Text& savedText = followLanguage(saved, stage1Line("hud.checkpoint"));
-    savedText.fontSize = 44;
+    savedText.fontSize = at.lineFontSize;
     savedText.bold = true;
     savedText.color = {0.55f, 0.95f, 1.0f, 1};
     auto& savedAnim = saved.addComponent<Animator>();
@@ -220,11 +269,11 @@ StageHud buildStageHud(Scene& scene, const SceneText* bossName) {
     // Under the checkpoint line, while the save script shows it after a failed save. Its own canvas keeps it
     // above the game-over panel, since the death save is when it shows most.
     GameObject& noticeCanvas = scene.create("SaveNoticeCanvas");
-    noticeCanvas.addComponent<Canvas>().sortingOrder = 20;
+    stageCanvas(noticeCanvas, frame, 20);
     GameObject& notSaved = noticeCanvas.createChild("SaveFailedNotice");
-    place(notSaved, {0.5f, 1}, {0.5f, 1}, {0, -240}, {900, 70});
+    place(notSaved, at.notSaved);
     Text& notSavedText = followLanguage(notSaved, stage1Line("hud.notSaved"));
-    notSavedText.fontSize = 44;
+    notSavedText.fontSize = at.lineFontSize;
     notSavedText.bold = true;
     notSavedText.color = {1.0f, 0.42f, 0.30f, 1};
     notSaved.setActive(false);
@@ -233,10 +282,12 @@ StageHud buildStageHud(Scene& scene, const SceneText* bossName) {
     return hud;
 }
 
-GameOverPanel buildGameOverPanel(Scene& scene) {
+GameOverPanel buildGameOverPanel(Scene& scene, StageFrame frame) {
+    // Sideways the lines run wider, and there is no hint under the title.
+    const bool sideways = frame == StageFrame::Landscape;
+    const float width = sideways ? 1400 : 1000;
     GameObject& root = scene.create("OLDcanvasGameOver");
-    auto& canvas = root.addComponent<Canvas>();
-    canvas.sortingOrder = 10;
+    stageCanvas(root, frame, 10);
 
     GameObject& backdrop = root.createChild("Backdrop");
     auto& rt = backdrop.addComponent<RectTransform>();
@@ -246,20 +297,22 @@ GameOverPanel buildGameOverPanel(Scene& scene) {
     backdrop.addComponent<Image>().color = {0.0f, 0.0f, 0.03f, 0.72f};
 
     GameObject& title = root.createChild("Title");
-    place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {1000, 140});
+    place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, sideways ? 140.0f : 160.0f}, {width, 140});
     Text& titleText = followLanguage(title, stage1Line("gameover.title"));
     titleText.fontSize = 110;
     titleText.bold = true;
     titleText.color = {1.0f, 0.45f, 0.25f, 1};
 
-    GameObject& hint = root.createChild("Hint");
-    place(hint, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1000, 70});
-    Text& hintText = followLanguage(hint, stage1Line("gameover.hint"));
-    hintText.fontSize = 48;
-    hintText.color = {0.8f, 0.85f, 0.95f, 1};
+    if (!sideways) {
+        GameObject& hint = root.createChild("Hint");
+        place(hint, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {width, 70});
+        Text& hintText = followLanguage(hint, stage1Line("gameover.hint"));
+        hintText.fontSize = 48;
+        hintText.color = {0.8f, 0.85f, 0.95f, 1};
+    }
 
     GameObject& finalScore = root.createChild("OLDpuntuacionFinal");
-    place(finalScore, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {1000, 90});
+    place(finalScore, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, sideways ? -40.0f : -60.0f}, {width, 90});
     auto& finalText = finalScore.addComponent<Text>();
     finalText.text = "Final Score: 0";
     finalText.fontSize = 64;
@@ -269,15 +322,17 @@ GameOverPanel buildGameOverPanel(Scene& scene) {
     return {&root, &finalText};
 }
 
-StageCore buildStageCore(Scene& scene, const StageHud& hud, const GameOverPanel& gameOver, const StageSetup& setup) {
+StageCore buildStageCore(Scene& scene, const StageHud& hud, const GameOverPanel& gameOver, const StageSetup& setup,
+                         StageFrame frame) {
+    const bool sideways = frame == StageFrame::Landscape;
     GameObject& core = scene.create("GameController");
     auto& gc = core.addComponent<GameController>();
-    gc.templateplayer = &PlayerShipP;
-    gc.spawnPlayer = {0, 5, 0};
-    gc.playerPositionY = 5;
+    gc.templateplayer = sideways ? &PlayerShipL : &PlayerShipP;
+    gc.spawnPlayer = {0, sideways ? 0.0f : 5.0f, 0};
+    gc.playerPositionY = sideways ? 0.0f : 5.0f;
     gc.iniciaDentroPantalla = false;
-    gc.modoPortrait = true;
-    gc.modoLandscape = false;
+    gc.modoPortrait = !sideways;
+    gc.modoLandscape = sideways;
     gc.marcadorPuntuacion = hud.score;
     gc.textoVidasRestantesJugador = hud.lives;
     gc.MainPlayerSlider = hud.health;
@@ -285,7 +340,10 @@ StageCore buildStageCore(Scene& scene, const StageHud& hud, const GameOverPanel&
     gc.OLDcanvasGameOver = gameOver.panel;
     gc.OLDpuntuacionFinal = gameOver.finalScore;
     gc.contGetLife = 1;
-    gc.muestrapickUpsDisponibles = {&PickUpNewLife, &PickUpHealth, &PickUpHealthFull, &PickUpWeaponPower};
+    if (sideways)
+        gc.muestrapickUpsDisponibles = {&PickUpLNewLife, &PickUpLHealth, &PickUpLHealthFull, &PickUpLWeaponPower};
+    else
+        gc.muestrapickUpsDisponibles = {&PickUpNewLife, &PickUpHealth, &PickUpHealthFull, &PickUpWeaponPower};
     gc.numeroMaximoPickUpEnPantalla = 2;
     gc.isResultsScreenScene = false;
 

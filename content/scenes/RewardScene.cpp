@@ -13,6 +13,7 @@
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/RoomKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/EndingTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -35,36 +36,19 @@
 #include <vector>
 
 namespace {
+using frontend::box;
+using frontend::card;
 using frontend::fill;
 using frontend::place;
 using P = AnimationTrack::Property;
 using Who = DialogController::DialogoPersonaje;
 
-constexpr float kDoorDepth = 48.0f;
 constexpr float kChamberDepth = 24.0f;
-constexpr float kCullMargin = 0.4f;
 
 const Color kInk{0.93f, 0.96f, 1.0f, 1};
 const Color kAccent{0.38f, 0.86f, 1.0f, 1};
 const Color kGold{1.0f, 0.84f, 0.40f, 1};
 const Color kMuted{0.62f, 0.68f, 0.82f, 1};
-const Color kCard{0.03f, 0.06f, 0.14f, 0.90f};
-const Color kEdge{0.30f, 0.75f, 1.0f, 0.55f};
-
-// The perspective camera cannot draw what lies behind it: a layer is switched off once the camera reaches it.
-class RoomDepthCulling : public Component {
-public:
-    struct Layer {
-        Ref<Renderer> renderer;
-        float top;
-    };
-    std::vector<Layer> layers;
-    void onLateFrame() override {
-        const float cam = transform().position().y - kCullMargin;
-        for (const Layer& l : layers)
-            if (Renderer* r = l.renderer.get(); r && r->enabled() != (l.top < cam)) r->setEnabled(l.top < cam);
-    }
-};
 
 // ---------------------------------------------------------------- animations
 
@@ -186,20 +170,6 @@ AudioSource& sound(GameObject& g, const char* clip, float volume = 1) {
     return a;
 }
 
-Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Color c, float radius) {
-    GameObject& g = parent.createChild(name);
-    place(g, {0.5f, 0.5f}, pos, size);
-    auto& img = g.addComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    return img;
-}
-
-GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size) {
-    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, kEdge, 34);
-    return box(parent, name, pos, size, kCard, 32).gameObject();
-}
-
 Text& label(GameObject& parent, const char* name, Vector2 pos, Vector2 size, const char* key, float fontSize, Color c) {
     GameObject& g = parent.createChild(name);
     place(g, {0.5f, 0.5f}, pos, size);
@@ -217,44 +187,6 @@ Animator& panel(GameObject& parent, const char* name, const AnimatorController& 
     auto& a = g.addComponent<Animator>();
     a.controller = &controller;
     return a;
-}
-
-struct Room {
-    Scene& scene;
-    RoomDepthCulling& culling;
-
-    Renderer& layer(const char* name, const char* art, Vector3 pos, Vector3 euler = {}, Vector3 scale = {1, 1, 1},
-                    float top = -1, Color tint = {1, 1, 1, 1}) {
-        GameObject& g = scene.create(name);
-        g.transform().setPosition(pos);
-        g.transform().setEulerAngles(euler);
-        g.transform().setLocalScale(scale);
-        auto& r = g.addComponent<Renderer>();
-        r.art = art;
-        r.material().color = tint;
-        culling.layers.push_back({&r, top < 0 ? pos.y : top});
-        return r;
-    }
-
-    void tube(const char* name, float hx, float hz, float y0, float y1) {
-        const float sx = hx / kHangarHalfX, sz = hz / kHangarHalfZ;
-        for (float y = y0; y < y1 - 0.01f; y += kMenuSegment) {
-            const float mid = y + kMenuSegment * 0.5f, top = y + kMenuSegment;
-            const float k = 0.40f + 0.55f * (mid - y0) / (y1 - y0);
-            const Color tint{k, k * 0.95f, k * 1.05f, 1};
-            layer(name, kMenuSideWallArt, {-hx, mid, 0}, {0, 0, 90}, {1, 1, sz}, top, tint);
-            layer(name, kMenuSideWallArt, {hx, mid, 0}, {0, 0, 90}, {1, 1, sz}, top, tint);
-            layer(name, kMenuFloorArt, {0, mid, -hz}, {90, 0, 0}, {sx, 1, 1}, top, tint);
-            layer(name, kMenuCeilingArt, {0, mid, hz}, {90, 0, 0}, {sx, 1, 1}, top, tint);
-        }
-    }
-};
-
-GameObject& spot(Scene& scene, const char* name, Vector3 pos) {
-    GameObject& g = scene.create(name);
-    g.transform().setPosition(pos);
-    g.transform().setEulerAngles({90, 0, 0});
-    return g;
 }
 
 // A prize in the chamber: hidden until the room knows it was won.
@@ -282,39 +214,30 @@ void prizeBoxes(GameObject& canvas, const char* prefix, const char* titleKey, co
 
 void buildReward(Scene& scene) {
     // ---- camera, spots and the room
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 62, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographic = false;
-    camera.fieldOfView = 80;
-    camera.backgroundColor = {0.01f, 0.01f, 0.03f, 1};
-    auto& moveSound = sound(cam, sounds::kPickup, 0.5f);
-    auto& culling = cam.addComponent<RoomDepthCulling>();
+    const RoomCamera roomCamera = buildRoomCamera(scene, sounds::kPickup, 0.5f);
+    GameObject& cam = roomCamera.camera;
+    AudioSource& moveSound = roomCamera.moveSound;
+    RoomDepthCulling& culling = roomCamera.culling;
     Room room{scene, culling};
     room.layer("ChamberWall", kMenuHangarWallArt, {0, 0, 0}, {}, {1, 1, 1}, -1, {0.85f, 0.80f, 1.0f, 1});
-    room.tube("ChamberWalls", kHangarHalfX, kHangarHalfZ, 0, kChamberDepth);
+    // A little darker than the hangar, and cooler.
+    const float farthest = 0.40f;
+    const Color hue{1, 0.95f, 1.05f, 1};
+    room.tube("ChamberWalls", kHangarHalfX, kHangarHalfZ, 0, kChamberDepth, farthest, hue);
     room.layer("ChamberMouth", kMenuMouthArt, {0, kChamberDepth, 0});
-    room.tube("CorridorWalls", kCorridorHalfX, kCorridorHalfZ, kChamberDepth, kDoorDepth);
+    room.tube("CorridorWalls", kCorridorHalfX, kCorridorHalfZ, kChamberDepth, kRoomDoorDepth, farthest, hue);
     for (float y : {44.0f, 38.0f, 32.0f}) room.layer("CorridorRib", kMenuRibArt, {0, y, 0});
     room.layer("Pedestal", kMenuCradleArt, {0, 2.0f, -6.0f}, {}, {1.2f, 1, 1.2f});
 
-    GameObject& spotDoor = spot(scene, "SpotDoor", {0, 62, 0});
-    GameObject& spotCorridor = spot(scene, "SpotCorridor", {0, 36, 0.5f});
-    GameObject& spotPrize = spot(scene, "SpotPrize", {0, 12, -2.5f});
+    GameObject& spotDoor = roomSpot(scene, "SpotDoor", {0, 62, 0});
+    GameObject& spotCorridor = roomSpot(scene, "SpotCorridor", {0, 36, 0.5f});
+    GameObject& spotPrize = roomSpot(scene, "SpotPrize", {0, 12, -2.5f});
 
-    GameObject& doorObj = scene.create("Door");
-    doorObj.transform().setPosition({0, kDoorDepth, 0});
-    auto& doorR = doorObj.addComponent<Renderer>();
-    doorR.art = kMenuDoorArt;
-    culling.layers.push_back({&doorR, kDoorDepth});
-    auto& doorSound = sound(doorObj, sounds::kRumble);
-    GameObject& doorOpen = scene.create("DoorOpenPose");
-    doorOpen.transform().setPosition({11.5f, kDoorDepth, 0});
-    GameObject& doorClosed = scene.create("DoorClosedPose");
-    doorClosed.transform().setPosition({0, kDoorDepth, 0});
-    room.layer("DoorWall", kMenuDoorWallArt, {0, kDoorDepth + 0.3f, 0});
+    const RoomDoor door = buildRoomDoor(room);
+    GameObject& doorObj = door.door;
+    GameObject& doorOpen = door.open;
+    GameObject& doorClosed = door.closed;
+    AudioSource& doorSound = door.sound;
 
     GameObject& newDog = prize(scene, "NewDogTrophy", kEmblemDogArt, {0, 4.5f, -2.5f}, 4.0f);
     GameObject& classicDog = prize(scene, "ClassicDogTrophy", kEmblemClassicDogArt, {0, 4.5f, -2.5f}, 4.0f);

@@ -13,6 +13,7 @@
 #include "content/scenes/GameOverScene.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/scenes/PauseKit.h"
+#include "content/scenes/PortraitStageKit.h"
 #include "content/scenes/Stage2Snakes.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/EffectTemplates.h"
@@ -58,8 +59,6 @@ namespace {
 using Who = DialogController::DialogoPersonaje;
 using Layers = std::vector<Ref<Orv_TextureOffset>>;
 
-constexpr Vector2 kTurnedScreen{1920, 1080};
-
 RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
     auto& rt = g.addComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = anchor;
@@ -69,50 +68,7 @@ RectTransform& place(GameObject& g, Vector2 anchor, Vector2 pivot, Vector2 pos, 
     return rt;
 }
 
-Canvas& turnedCanvas(GameObject& g, int order) {
-    auto& c = g.addComponent<Canvas>();
-    c.turned = true;
-    c.referenceResolution = kTurnedScreen;
-    c.sortingOrder = order;
-    return c;
-}
-
 // ---------------------------------------------------------------- the field
-
-// The stage camera rolled a quarter: screen-up is +x and screen-right -z, so the field runs x -10..10 along the
-// phone held sideways and z -5.6..5.6 across it.
-CameraShake& buildMainCamera(Scene& scene) {
-    GameObject& cam = scene.create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 90, 0});
-    auto& c = cam.addComponent<Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 10;
-    c.backgroundColor = {0.012f, 0.016f, 0.04f, 1};
-    cam.addComponent<ControlaLimiteJuego>();
-    auto& rumble = cam.addComponent<AudioSource>();
-    rumble.clip = sounds::kRumble;
-    rumble.loop = true;
-    auto& shake = cam.addComponent<CameraShake>();
-    shake.axisShakeMin = {-0.15f, 0, -0.15f};
-    shake.axisShakeMax = {0.15f, 0, 0.15f};
-    shake.timeOfShake = 1.5f;
-    return shake;
-}
-
-// Whatever leaves this box goes back to its pool, or is destroyed. The gate lies inside it, and so does all of
-// both snakes: below their walls their bodies reach far out in z.
-void addBoundary(Scene& scene) {
-    GameObject& g = scene.create("limiteEscenario");
-    g.tag = "limiteEscenario";
-    g.layer = PhysicsLayers::Boundary;
-    auto& box = g.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = {32, 15, 48}; // x -16..16, y -5..10, z -24..24
-    box.center = {0, 2.5f, 0};
-    g.addComponent<DestroyByBoundary>();
-}
 
 Ref<Orv_TextureOffset> addLayer(Scene& scene, const char* name, const char* art, float y, float speed) {
     GameObject& g = scene.create(name);
@@ -129,7 +85,7 @@ Ref<Orv_TextureOffset> addLayer(Scene& scene, const char* name, const char* art,
 
 // Far stars crawl, dust drifts, near stars stream, and the belt's two crusts rush past: the snakes stop them all
 // when they break through a wall, and the end of the fight sets them going again.
-Layers addBackground(Scene& scene) {
+Layers addBeltBackground(Scene& scene) {
     return {addLayer(scene, "FondoEstrellasLejanas", kBgLandscapeDeepStarsArt, -4, 0.01f),
             addLayer(scene, "FondoNebulosa", kBgLandscapeNebulaArt, -3, 0.025f),
             addLayer(scene, "FondoEstrellas", kBgLandscapeStarsArt, -2, 0.05f),
@@ -202,48 +158,10 @@ void addGate(Scene& scene) {
 
 // ---------------------------------------------------------------- HUD
 
-struct Hud {
-    Ref<Text> score;
-    Ref<Text> lives;
-    Ref<Slider> health;
-    Ref<Animator> getLife;
-    Ref<Animator> checkpoint;
-    Ref<GameObject> notSaved;
-    Ref<Slider> snake;
-};
-
-const AnimatorController& checkpointAnimation() {
-    static const AnimatorController anim = AnimatorBuilder::fadeOnBool("HudCheckpoint", "CheckpointActivado", 0.25f);
-    return anim;
-}
-
+// The snake's bar fades in while "activateBossBar" holds.
 const AnimatorController& snakeBarAnimation() {
     static const AnimatorController anim = AnimatorBuilder::fadeOnBool("SnakeBar", "activateBossBar", 0.5f);
     return anim;
-}
-
-const AnimatorController& getLifeAnimation() {
-    static const AnimatorController anim = AnimatorBuilder("HudGetLife")
-                                               .boolParam("aumentaLive")
-                                               .state("Idle", 1.0f)
-                                               .state("GetLife", 0.5f)
-                                               .loop()
-                                               .track(AnimationTrack::Property::LocalScale)
-                                               .key(0, Vector3{1, 1, 1})
-                                               .key(0.25f, Vector3{1.35f, 1.35f, 1.35f})
-                                               .key(0.5f, Vector3{1, 1, 1})
-                                               .toggle("Idle", "GetLife", "aumentaLive")
-                                               .build();
-    return anim;
-}
-
-Text& hudText(GameObject& g, float size, Text::Align align, Color c) {
-    auto& t = g.addComponent<Text>();
-    t.fontSize = size;
-    t.bold = true;
-    t.align = align;
-    t.color = c;
-    return t;
 }
 
 // The snake's bar across the top middle, under its name; hidden until the main snake's first roar.
@@ -266,168 +184,38 @@ Ref<Slider> buildSnakeBar(GameObject& canvas) {
     return &slider;
 }
 
-Hud buildHud(Scene& scene) {
-    GameObject& canvas = scene.create("HUDCanvas");
-    turnedCanvas(canvas, 0);
-    Hud hud;
-    const Color bright{0.95f, 0.97f, 1.0f, 1};
-
-    GameObject& portrait = canvas.createChild("HeroPortrait");
-    place(portrait, {0, 1}, {0, 1}, {28, -22}, {112, 112});
-    portrait.addComponent<Image>().art = kPortraitDogArt;
-    followHeroLook(portrait);
-
-    GameObject& score = canvas.createChild("ScoreText");
-    place(score, {0, 1}, {0, 1}, {156, -24}, {480, 70});
-    Text& scoreText = hudText(score, 54, Text::Align::Left, bright);
-    scoreText.text = "0";
-    hud.score = &scoreText;
-
-    GameObject& bar = canvas.createChild("HealthBar");
-    place(bar, {0, 1}, {0, 1}, {160, -100}, {340, 24});
-    auto& slider = bar.addComponent<Slider>();
-    slider.minValue = 0;
-    slider.maxValue = 6;
-    slider.background = {0.08f, 0.10f, 0.18f, 0.85f};
-    slider.fill = kBarNormal;
-    tintByDifficulty(bar);
-    hud.health = &slider;
-
-    // Lives in the top right corner, the pause button under them.
-    GameObject& lives = canvas.createChild("LivesText");
-    place(lives, {1, 1}, {1, 1}, {-36, -26}, {180, 70});
-    Text& livesText = hudText(lives, 54, Text::Align::Right, bright);
-    livesText.text = "x 3";
-    hud.lives = &livesText;
-
-    GameObject& icon = canvas.createChild("LivesShipIcon");
-    place(icon, {1, 1}, {1, 1}, {-180, -26}, {68, 68});
-    icon.addComponent<Image>().art = kHudShipIconArt;
-    auto& pulse = icon.addComponent<Animator>();
-    pulse.controller = &getLifeAnimation();
-    icon.addComponent<AudioSource>().clip = sounds::kExtraLife;
-    hud.getLife = &pulse;
-
-    hud.snake = buildSnakeBar(canvas);
-
-    GameObject& saved = canvas.createChild("CheckpointIndicator");
-    place(saved, {0.5f, 0}, {0.5f, 0}, {0, 40}, {900, 64});
-    saved.addComponent<CanvasGroup>().alpha = 0;
-    Text& savedText = followLanguage(saved, stage1Line("hud.checkpoint"));
-    savedText.fontSize = 42;
-    savedText.bold = true;
-    savedText.color = {0.55f, 0.95f, 1.0f, 1};
-    auto& savedAnim = saved.addComponent<Animator>();
-    savedAnim.controller = &checkpointAnimation();
-    hud.checkpoint = &savedAnim;
-
-    GameObject& noticeCanvas = scene.create("SaveNoticeCanvas");
-    turnedCanvas(noticeCanvas, 20);
-    GameObject& notSaved = noticeCanvas.createChild("SaveFailedNotice");
-    place(notSaved, {0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 64});
-    Text& notSavedText = followLanguage(notSaved, stage1Line("hud.notSaved"));
-    notSavedText.fontSize = 42;
-    notSavedText.bold = true;
-    notSavedText.color = {1.0f, 0.42f, 0.30f, 1};
-    notSaved.setActive(false);
-    hud.notSaved = &notSaved;
-    return hud;
-}
-
-struct GameOverPanel {
-    Ref<GameObject> panel;
-    Ref<Text> finalScore;
-};
-
-// The plain game-over panel, for a death that finds no death dialog.
-GameOverPanel buildGameOverPanel(Scene& scene) {
-    GameObject& root = scene.create("OLDcanvasGameOver");
-    turnedCanvas(root, 10);
-    GameObject& backdrop = root.createChild("Backdrop");
-    auto& rt = backdrop.addComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
-    backdrop.addComponent<Image>().color = {0.0f, 0.0f, 0.03f, 0.72f};
-    GameObject& title = root.createChild("Title");
-    place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {1400, 140});
-    Text& titleText = followLanguage(title, stage1Line("gameover.title"));
-    titleText.fontSize = 110;
-    titleText.bold = true;
-    titleText.color = {1.0f, 0.45f, 0.25f, 1};
-    GameObject& finalScore = root.createChild("OLDpuntuacionFinal");
-    place(finalScore, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1400, 90});
-    auto& finalText = finalScore.addComponent<Text>();
-    finalText.text = "Final Score: 0";
-    finalText.fontSize = 64;
-    finalText.color = {0.95f, 0.97f, 1.0f, 1};
-    root.setActive(false);
-    return {&root, &finalText};
-}
-
 // ---------------------------------------------------------------- the stage core
 
-struct StageCore {
+struct SnakeStageCore {
     GameController& gc;
     MasterDialogController& script;
     LandsapeGameController& fight;
     HistoryModeSnakeStart& story;
 };
 
-StageCore buildStageCore(Scene& scene, const Hud& hud, const GameOverPanel& gameOver, const Waves& waves,
-                         const Stage2Snakes& snakes) {
-    GameObject& core = scene.create("GameController");
-    auto& gc = core.addComponent<GameController>();
-    gc.templateplayer = &PlayerShipL;
-    gc.spawnPlayer = {0, 0, 0};
-    gc.playerPositionY = 0;
-    gc.iniciaDentroPantalla = false;
-    gc.modoPortrait = false;
-    gc.modoLandscape = true;
-    gc.marcadorPuntuacion = hud.score;
-    gc.textoVidasRestantesJugador = hud.lives;
-    gc.MainPlayerSlider = hud.health;
-    gc.animGetLife = hud.getLife;
-    gc.OLDcanvasGameOver = gameOver.panel;
-    gc.OLDpuntuacionFinal = gameOver.finalScore;
-    gc.contGetLife = 1;
-    gc.muestrapickUpsDisponibles = {&PickUpLNewLife, &PickUpLHealth, &PickUpLHealthFull, &PickUpLWeaponPower};
-    gc.numeroMaximoPickUpEnPantalla = 2;
-    gc.isResultsScreenScene = false;
-
-    auto& music = core.addComponent<AudioSource>();
-    music.clip = sounds::kMusicStage2;
-    music.loop = true;
-    music.playOnEnable = true;
-
-    auto& script = core.addComponent<MasterDialogController>();
-    script.HistoriaPrologueFase1 = false;
-    script.Fase1TiempocheckPoint1 = 37;
-    script.Fase1TiempocheckPoint2 = 50;
-    script.escenaDeLaFase = std::string(kStage2SceneName);
-
-    core.addComponent<JSONController>();
-    auto& save = core.addComponent<SaveScript>();
-    save.scriptGameController = &gc;
-    save.animadorVisualCheckpoint = hud.checkpoint;
-    save.avisoPartidaNoGuardada = hud.notSaved;
-    script.scriptDeGuardado = &save;
+// The stage core with the snake fight's controller and the script that starts it.
+SnakeStageCore buildSnakeStageCore(Scene& scene, const StageHud& hud, Ref<Slider> snakeBar,
+                                   const GameOverPanel& gameOver, const Waves& waves, const Stage2Snakes& snakes) {
+    const StageCore stage = buildStageCore(scene, hud, gameOver,
+                                           {kStage2SceneName, sounds::kMusicStage2, false, 37, 50},
+                                           StageFrame::Landscape);
+    GameObject& core = stage.gc.gameObject();
 
     auto& fight = core.addComponent<LandsapeGameController>();
     fight.vidaTotalSerpiente = 30;
     fight.instanciarRondaEnemigos1 = waves.w1;
     fight.instanciarRondaEnemigos2 = waves.w2;
     fight.instanciarRondaEnemigos3 = waves.w3;
-    fight.HUDSpaceSnakeSlider = hud.snake;
+    fight.HUDSpaceSnakeSlider = snakeBar;
     fight.scriptControllerSerpientePrincipal = snakes.main;
     fight.scriptControlllerSerpienteSecundaria = snakes.second;
 
     auto& story = core.addComponent<HistoryModeSnakeStart>();
     story.scriptLandscapeGamecontroller = &fight;
-    story.scriptControlCheckpointEscena = &script;
-    story.musicaFase = &music;
+    story.scriptControlCheckpointEscena = &stage.script;
+    story.musicaFase = &stage.music;
     story.checkpointAudioClip = sounds::kMusicStage2;
-    return {gc, script, fight, story};
+    return {stage.gc, stage.script, fight, story};
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -439,7 +227,7 @@ struct Line {
     EventList end;
 };
 
-void addDialogs(Scene& scene, const DialogKit& kit, const StageCore& core, FadeScene& fade) {
+void addDialogs(Scene& scene, const DialogKit& kit, const SnakeStageCore& core, FadeScene& fade) {
     Ref<GameController> stage = &core.gc;
     Ref<HistoryModeSnakeStart> story = &core.story;
     Ref<LandsapeGameController> fight = &core.fight;
@@ -486,18 +274,19 @@ void addDialogs(Scene& scene, const DialogKit& kit, const StageCore& core, FadeS
 
 void buildStage2(Scene& scene) {
     PhysicsLayers::configure();
-    buildMainCamera(scene);
+    buildMainCamera(scene, StageFrame::Landscape);
     scene.create("PoolManager").addComponent<PoolManager>();
-    addBoundary(scene);
-    Layers layers = addBackground(scene);
+    addBoundary(scene, StageFrame::Landscape);
+    Layers layers = addBeltBackground(scene);
     addWalls(scene);
     Waves waves = addWaves(scene, layers);
     Stage2Snakes snakes = addStage2Snakes(scene, layers);
     addGate(scene);
-    Hud hud = buildHud(scene);
+    StageHud hud = buildStageHud(scene, nullptr, StageFrame::Landscape);
+    Ref<Slider> snakeBar = buildSnakeBar(*hud.canvas.get());
     DialogKit dialogs = buildDialogKit(scene, true);
-    GameOverPanel gameOver = buildGameOverPanel(scene);
-    StageCore core = buildStageCore(scene, hud, gameOver, waves, snakes);
+    GameOverPanel gameOver = buildGameOverPanel(scene, StageFrame::Landscape);
+    SnakeStageCore core = buildSnakeStageCore(scene, hud, snakeBar, gameOver, waves, snakes);
     PauseMenuController& pause = addPauseKit(scene, core.gc, true);
     FadeKit fade = addFadeKit(scene);
     fade.fade->escenaAlMorir = std::string(kStage2SceneName);

@@ -5,12 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/frontend/QelNewGameMenuController.h"
+#include "game/frontend/PoseGlide.h"
 #include "game/frontend/QelSettingsMenuController.h"
 
 namespace {
-constexpr float kCameraArrival = 1.0f; // world units
-constexpr float kDoorArrival = 3.0f;
-constexpr float kDoorCloseFactor = 0.072f; // the door closes much slower than it opens
 constexpr float kPanelDelay = 0.5f;
 constexpr const char* kPositive = "MoveToPositionPositive";
 constexpr const char* kNegative = "MoveToPositionNegative";
@@ -28,10 +26,9 @@ void enable(const Ref<T>& c, bool on) {
 }
 
 // One pull of `t` toward a pose; the rotation follows with the same factor.
-void pull(Transform& t, Vector3 destino, Quaternion giro, float factor) {
-    t.setPosition(Vector3::lerp(t.position(), destino, factor));
-    t.setRotation(Quaternion::nlerp(t.rotation(), giro, factor));
-}
+using poseglide::kCameraArrival;
+using poseglide::kDoorCloseFactor;
+using poseglide::pull;
 } // namespace
 
 void QelIntroMainMenuController::onStart() {
@@ -250,30 +247,17 @@ Routine QelIntroMainMenuController::MoveToSpecificPosition(Ref<GameObject> movEs
 
 Routine QelIntroMainMenuController::MoveDoorToPosition() {
     QelSettingsMenuController::reinicia(audioAbrirCerrarPuerta.get());
-    while (true) {
-        GameObject* door = abrirPuerta.get();
-        GameObject* open = nextPositionDoor.get();
-        if (!door || !open) break;
-        const Transform& o = open->transform();
-        if (Vector3::distance(door->transform().position(), o.position()) <= kDoorArrival) break;
-        pull(door->transform(), o.position(), o.rotation(), doorSmothing * Time::deltaTime());
+    while (poseglide::doorStep(abrirPuerta.get(), nextPositionDoor.get(), doorSmothing * Time::deltaTime()))
         co_await nextFrame();
-    }
     puertaAbierta = true;
     activaTransicion = true;
 }
 
 Routine QelIntroMainMenuController::CloseDoor() {
     if (AudioSource* a = audioAbrirCerrarPuerta.get(); a && !a->isPlaying()) a->play();
-    while (true) {
-        GameObject* door = abrirPuerta.get();
-        GameObject* closed = closePositionDoor.get();
-        if (!door || !closed) break;
-        const Transform& c = closed->transform();
-        if (Vector3::distance(door->transform().position(), c.position()) <= kDoorArrival) break;
-        pull(door->transform(), c.position(), c.rotation(), doorSmothing * kDoorCloseFactor * Time::deltaTime());
+    while (poseglide::doorStep(abrirPuerta.get(), closePositionDoor.get(),
+                               doorSmothing * kDoorCloseFactor * Time::deltaTime()))
         co_await nextFrame();
-    }
     puertaAbierta = false;
     bloqueaPulsacion = false;
 }

@@ -14,14 +14,12 @@
 #include "game/frontend/ChangeScene.h"
 #include "game/frontend/DoubleTapDetect.h"
 #include "game/frontend/FadeScene.h"
+#include "game/frontend/PoseGlide.h"
 #include "game/frontend/SavedGameStatsController.h"
 #include "game/frontend/SwipeManager.h"
 #include "game/story/DialogController.h"
 
 namespace {
-constexpr float kCameraArrival = 1.0f; // world units, as in the main menu
-constexpr float kDoorArrival = 3.0f;
-constexpr float kDoorCloseFactor = 0.072f;
 constexpr const char* kForward = "MoveToPositionPositive";
 constexpr const char* kBackward = "MoveToPositionNegative";
 constexpr const char* kOpenDoor = "MoveDoorToPosition";
@@ -64,10 +62,9 @@ void playIfIdle(AudioSource* s) {
     if (s && !s->isPlaying()) s->play();
 }
 
-void pull(Transform& t, Vector3 destino, Quaternion giro, float factor) {
-    t.setPosition(Vector3::lerp(t.position(), destino, factor));
-    t.setRotation(Quaternion::nlerp(t.rotation(), giro, factor));
-}
+using poseglide::kCameraArrival;
+using poseglide::kDoorCloseFactor;
+using poseglide::pull;
 
 const char* rellenoDe(const std::string& rareza) {
     if (rareza == "Leg") return "legendaryReward";
@@ -315,30 +312,17 @@ Routine QelRewardMenuController::MoveDoorToPosition() {
         a->stop();
         a->play();
     }
-    while (true) {
-        GameObject* door = abrirPuerta.get();
-        GameObject* open = nextPositionDoor.get();
-        if (!door || !open) break;
-        const Transform& o = open->transform();
-        if (Vector3::distance(door->transform().position(), o.position()) <= kDoorArrival) break;
-        pull(door->transform(), o.position(), o.rotation(), doorSmothing * Time::deltaTime());
+    while (poseglide::doorStep(abrirPuerta.get(), nextPositionDoor.get(), doorSmothing * Time::deltaTime()))
         co_await nextFrame();
-    }
     puertaAbierta = true;
     activaTransicion = true;
 }
 
 Routine QelRewardMenuController::CloseDoor() {
     playIfIdle(audioAbrirCerrarPuerta.get());
-    while (true) {
-        GameObject* door = abrirPuerta.get();
-        GameObject* closed = closePositionDoor.get();
-        if (!door || !closed) break;
-        const Transform& c = closed->transform();
-        if (Vector3::distance(door->transform().position(), c.position()) <= kDoorArrival) break;
-        pull(door->transform(), c.position(), c.rotation(), doorSmothing * kDoorCloseFactor * Time::deltaTime());
+    while (poseglide::doorStep(abrirPuerta.get(), closePositionDoor.get(),
+                               doorSmothing * kDoorCloseFactor * Time::deltaTime()))
         co_await nextFrame();
-    }
     puertaAbierta = false;
     bloqueaPulsacion = false;
 }
