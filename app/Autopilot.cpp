@@ -257,13 +257,7 @@ Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu) : difficult
 }
 
 void Autopilot::feed(long long frame) {
-    if (tapUpAt_ >= 0) {
-        if (frame >= tapUpAt_) {
-            Input::fingerUp(0);
-            tapUpAt_ = -1;
-        }
-        return;
-    }
+    if (playGesture(frame)) return;
     const Scene* scene = SceneManager::activeScene();
     const std::string_view name = scene ? std::string_view(scene->name()) : std::string_view();
     if (name != scene_) {
@@ -272,6 +266,7 @@ void Autopilot::feed(long long frame) {
         Log::info("Autopilot: scene '" + scene_ + "'");
         sceneSince_ = frame;
         memory_.taps.clear();
+        waits_ = 0;
         tracks_.clear();
     }
     if (endAtMenu_ && played_ && name == kMainMenuSceneName) {
@@ -301,10 +296,48 @@ void Autopilot::lift() {
     steering_ = false;
 }
 
+bool Autopilot::playGesture(long long frame) {
+    while (gestureNext_ < gestureLength_ && gesture_[gestureNext_].frame <= frame) {
+        const Touch& t = gesture_[gestureNext_++];
+        if (t.verb == Touch::Down) Input::fingerDown(0, t.at);
+        else if (t.verb == Touch::Move) Input::fingerMove(0, t.at);
+        else Input::fingerUp(0);
+    }
+    return gestureNext_ < gestureLength_;
+}
+
 void Autopilot::tap(Vector2 screen, long long frame) {
-    Input::fingerDown(0, screen);
-    tapUpAt_ = frame + kTapFrames;
+    gesture_[0] = {Touch::Down, frame, screen};
+    gesture_[1] = {Touch::Up, frame + kTapFrames, screen};
+    gestureLength_ = 2;
+    gestureNext_ = 0;
     lastTap_ = frame;
+    playGesture(frame);
+}
+
+void Autopilot::doubleTap(Vector2 screen, long long frame) {
+    // The second tap well inside the quarter second that tells a double tap from two single ones.
+    gesture_[0] = {Touch::Down, frame, screen};
+    gesture_[1] = {Touch::Up, frame + kTapFrames, screen};
+    gesture_[2] = {Touch::Down, frame + 2 * kTapFrames + 1, screen};
+    gesture_[3] = {Touch::Up, frame + 3 * kTapFrames + 1, screen};
+    gestureLength_ = 4;
+    gestureNext_ = 0;
+    lastTap_ = frame;
+    playGesture(frame);
+}
+
+void Autopilot::swipe(Vector2 from, Vector2 to, long long frame) {
+    // A quick stroke: down, three moves, up, all within a tenth of a second.
+    constexpr int kMoves = 3;
+    gesture_[0] = {Touch::Down, frame, from};
+    for (int i = 1; i <= kMoves; ++i)
+        gesture_[i] = {Touch::Move, frame + i, from + (to - from) * (static_cast<float>(i) / (kMoves + 1))};
+    gesture_[kMoves + 1] = {Touch::Up, frame + kMoves + 1, to};
+    gestureLength_ = kMoves + 2;
+    gestureNext_ = 0;
+    lastTap_ = frame;
+    playGesture(frame);
 }
 
 Vector2 Autopilot::velocityOf(uint64_t key, Vector2 at, long long frame) {
@@ -416,7 +449,8 @@ void Autopilot::menus(long long frame) {
         tap({e->x + e->w / 2, height - (e->y + e->h / 2)}, frame);
         return;
     }
-    // A screen that waits for a tap (a door, a banner, a cutscene) gets one now and then, where no button is.
+    // A screen that waits for a gesture (a door, a banner, a cutscene, the results, the lever) gets one now and then,
+    // where no button is: a double tap, which any tap would also do, and a swipe, in turn.
     if (frame - sceneSince_ < kSkipFrames || frame - lastTap_ < kSkipFrames) return;
     const float width = static_cast<float>(Screen::width());
     for (const Vector2 top : {Vector2{width / 2, height / 2}, Vector2{width / 2, height * 0.15f},
@@ -425,7 +459,9 @@ void Autopilot::menus(long long frame) {
             return e.interactable && top.x >= e.x && top.x <= e.x + e.w && top.y >= e.y && top.y <= e.y + e.h;
         });
         if (!onButton) {
-            tap({top.x, height - top.y}, frame);
+            const Vector2 at{top.x, height - top.y};
+            if (waits_++ % 2 == 0) doubleTap(at, frame);
+            else swipe(at - Vector2{0, height * 0.15f}, at + Vector2{0, height * 0.15f}, frame);
             return;
         }
     }
