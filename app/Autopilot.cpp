@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/art/RipperArt.h"
 #include "content/scenes/MainMenuScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/presentation/LineRenderer.h"
+#include "engine/presentation/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -381,15 +383,28 @@ void Autopilot::gatherBeams(long long frame, Vector2 lo, Vector2 hi) {
     if (frame - beamsFound_ >= kBeamSearchFrames) {
         beamsFound_ = frame;
         beams_.clear();
-        for (GameObject* g : live_)
-            if (!harmless(*g) && g->activeInHierarchy())
-                if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+        glows_.clear();
+        for (GameObject* g : live_) {
+            if (harmless(*g) || !g->activeInHierarchy()) continue;
+            if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+            if (const Renderer* r = g->getComponent<Renderer>(); r && r->art == kRipperBeamGlowArt) glows_.push_back(g);
+        }
+    }
+    // A swelling glow: the beam will run from it straight down the screen, toward the ship's side.
+    constexpr float kGlowSeen = 0.05f, kBeamHalf = 1.0f, kBeamLength = 60.0f;
+    for (const Ref<GameObject>& ref : glows_) {
+        const GameObject* g = ref.get();
+        if (!g || !g->activeInHierarchy() || g->transform().localScale().y < kGlowSeen) continue;
+        const Vector3 p = g->transform().position();
+        const Vector2 from{p.x, p.z};
+        field_.seen.push_back({pilot::Kind::Beam, from, {kBeamHalf, kBeamHalf}, {}, from - field_.forward * kBeamLength});
     }
     for (const Ref<LineRenderer>& ref : beams_) {
         const LineRenderer* l = ref.get();
         if (!l || !l->isActiveAndEnabled() || l->positionCount() < 2) continue;
-        const float half = 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier;
-        if (half <= 0) continue;
+        // A strand hurts from its first frame, while it is still growing from nothing.
+        constexpr float kThinnest = 0.4f;
+        const float half = std::max(kThinnest, 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier);
         const Transform& t = l->gameObject().transform();
         for (int i = 0; i + 1 < l->positionCount(); ++i) {
             const Vector3 a = l->useWorldSpace ? l->getPosition(i) : t.transformPoint(l->getPosition(i));

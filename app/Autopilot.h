@@ -110,5 +110,7 @@ private:
     std::vector<Track> tracks_, nextTracks_;
     // Strands drawn on the field by anything but the hero's side, found now and then and read every frame.
     std::vector<Ref<LineRenderer>> beams_;
+    // The glows that swell at a cannon's mouth before its beam: a beam about to be.
+    std::vector<Ref<GameObject>> glows_;
     long long beamsFound_ = -1000;
 };
