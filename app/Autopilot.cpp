@@ -146,6 +146,7 @@ Vector2 chooseDestination(const Field& f) {
     // What could hurt the ship on its way to any destination weighed; kept between frames so as not to allocate.
     static thread_local std::vector<const Seen*> near;
     near.clear();
+    if (near.capacity() < f.seen.size()) near.reserve(std::max<size_t>(512, f.seen.size()));
     for (const Seen& s : f.seen)
         if (s.kind != Kind::Pickup && withinReach(f, s)) near.push_back(&s);
     Vector2 best = clampInto(f.ship, f.min, f.max);
@@ -256,6 +257,8 @@ Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu) : difficult
     tracks_.reserve(512);
     nextTracks_.reserve(512);
     ui_.reserve(64);
+    beams_.reserve(64);
+    glows_.reserve(16);
 }
 
 void Autopilot::feed(long long frame) {
