@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/art/RipperArt.h"
 #include "content/scenes/MainMenuScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/presentation/LineRenderer.h"
+#include "engine/presentation/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 
@@ -144,6 +146,7 @@ Vector2 chooseDestination(const Field& f) {
     // What could hurt the ship on its way to any destination weighed; kept between frames so as not to allocate.
     static thread_local std::vector<const Seen*> near;
     near.clear();
+    if (near.capacity() < f.seen.size()) near.reserve(std::max<size_t>(512, f.seen.size()));
     for (const Seen& s : f.seen)
         if (s.kind != Kind::Pickup && withinReach(f, s)) near.push_back(&s);
     Vector2 best = clampInto(f.ship, f.min, f.max);
@@ -254,16 +257,12 @@ Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu) : difficult
     tracks_.reserve(512);
     nextTracks_.reserve(512);
     ui_.reserve(64);
+    beams_.reserve(64);
+    glows_.reserve(16);
 }
 
 void Autopilot::feed(long long frame) {
-    if (tapUpAt_ >= 0) {
-        if (frame >= tapUpAt_) {
-            Input::fingerUp(0);
-            tapUpAt_ = -1;
-        }
-        return;
-    }
+    if (playGesture(frame)) return;
     const Scene* scene = SceneManager::activeScene();
     const std::string_view name = scene ? std::string_view(scene->name()) : std::string_view();
     if (name != scene_) {
@@ -272,6 +271,7 @@ void Autopilot::feed(long long frame) {
         Log::info("Autopilot: scene '" + scene_ + "'");
         sceneSince_ = frame;
         memory_.taps.clear();
+        waits_ = 0;
         tracks_.clear();
     }
     if (endAtMenu_ && played_ && name == kMainMenuSceneName) {
@@ -301,10 +301,48 @@ void Autopilot::lift() {
     steering_ = false;
 }
 
+bool Autopilot::playGesture(long long frame) {
+    while (gestureNext_ < gestureLength_ && gesture_[gestureNext_].frame <= frame) {
+        const Touch& t = gesture_[gestureNext_++];
+        if (t.verb == Touch::Down) Input::fingerDown(0, t.at);
+        else if (t.verb == Touch::Move) Input::fingerMove(0, t.at);
+        else Input::fingerUp(0);
+    }
+    return gestureNext_ < gestureLength_;
+}
+
 void Autopilot::tap(Vector2 screen, long long frame) {
-    Input::fingerDown(0, screen);
-    tapUpAt_ = frame + kTapFrames;
+    gesture_[0] = {Touch::Down, frame, screen};
+    gesture_[1] = {Touch::Up, frame + kTapFrames, screen};
+    gestureLength_ = 2;
+    gestureNext_ = 0;
     lastTap_ = frame;
+    playGesture(frame);
+}
+
+void Autopilot::doubleTap(Vector2 screen, long long frame) {
+    // The second tap well inside the quarter second that tells a double tap from two single ones.
+    gesture_[0] = {Touch::Down, frame, screen};
+    gesture_[1] = {Touch::Up, frame + kTapFrames, screen};
+    gesture_[2] = {Touch::Down, frame + 2 * kTapFrames + 1, screen};
+    gesture_[3] = {Touch::Up, frame + 3 * kTapFrames + 1, screen};
+    gestureLength_ = 4;
+    gestureNext_ = 0;
+    lastTap_ = frame;
+    playGesture(frame);
+}
+
+void Autopilot::swipe(Vector2 from, Vector2 to, long long frame) {
+    // A quick stroke: down, three moves, up, all within a tenth of a second.
+    constexpr int kMoves = 3;
+    gesture_[0] = {Touch::Down, frame, from};
+    for (int i = 1; i <= kMoves; ++i)
+        gesture_[i] = {Touch::Move, frame + i, from + (to - from) * (static_cast<float>(i) / (kMoves + 1))};
+    gesture_[kMoves + 1] = {Touch::Up, frame + kMoves + 1, to};
+    gestureLength_ = kMoves + 2;
+    gestureNext_ = 0;
+    lastTap_ = frame;
+    playGesture(frame);
 }
 
 Vector2 Autopilot::velocityOf(uint64_t key, Vector2 at, long long frame) {
@@ -348,15 +386,28 @@ void Autopilot::gatherBeams(long long frame, Vector2 lo, Vector2 hi) {
     if (frame - beamsFound_ >= kBeamSearchFrames) {
         beamsFound_ = frame;
         beams_.clear();
-        for (GameObject* g : live_)
-            if (!harmless(*g) && g->activeInHierarchy())
-                if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+        glows_.clear();
+        for (GameObject* g : live_) {
+            if (harmless(*g) || !g->activeInHierarchy()) continue;
+            if (LineRenderer* l = g->getComponent<LineRenderer>()) beams_.push_back(l);
+            if (const Renderer* r = g->getComponent<Renderer>(); r && r->art == kRipperBeamGlowArt) glows_.push_back(g);
+        }
+    }
+    // A swelling glow: the beam will run from it straight down the screen, toward the ship's side.
+    constexpr float kGlowSeen = 0.05f, kBeamHalf = 1.0f, kBeamLength = 60.0f;
+    for (const Ref<GameObject>& ref : glows_) {
+        const GameObject* g = ref.get();
+        if (!g || !g->activeInHierarchy() || g->transform().localScale().y < kGlowSeen) continue;
+        const Vector3 p = g->transform().position();
+        const Vector2 from{p.x, p.z};
+        field_.seen.push_back({pilot::Kind::Beam, from, {kBeamHalf, kBeamHalf}, {}, from - field_.forward * kBeamLength});
     }
     for (const Ref<LineRenderer>& ref : beams_) {
         const LineRenderer* l = ref.get();
         if (!l || !l->isActiveAndEnabled() || l->positionCount() < 2) continue;
-        const float half = 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier;
-        if (half <= 0) continue;
+        // A strand hurts from its first frame, while it is still growing from nothing.
+        constexpr float kThinnest = 0.4f;
+        const float half = std::max(kThinnest, 0.5f * std::max(l->startWidth, l->endWidth) * l->widthMultiplier);
         const Transform& t = l->gameObject().transform();
         for (int i = 0; i + 1 < l->positionCount(); ++i) {
             const Vector3 a = l->useWorldSpace ? l->getPosition(i) : t.transformPoint(l->getPosition(i));
@@ -416,7 +467,8 @@ void Autopilot::menus(long long frame) {
         tap({e->x + e->w / 2, height - (e->y + e->h / 2)}, frame);
         return;
     }
-    // A screen that waits for a tap (a door, a banner, a cutscene) gets one now and then, where no button is.
+    // A screen that waits for a gesture (a door, a banner, a cutscene, the results, the lever) gets one now and then,
+    // where no button is: a double tap, which any tap would also do, and a swipe, in turn.
     if (frame - sceneSince_ < kSkipFrames || frame - lastTap_ < kSkipFrames) return;
     const float width = static_cast<float>(Screen::width());
     for (const Vector2 top : {Vector2{width / 2, height / 2}, Vector2{width / 2, height * 0.15f},
@@ -425,7 +477,9 @@ void Autopilot::menus(long long frame) {
             return e.interactable && top.x >= e.x && top.x <= e.x + e.w && top.y >= e.y && top.y <= e.y + e.h;
         });
         if (!onButton) {
-            tap({top.x, height - top.y}, frame);
+            const Vector2 at{top.x, height - top.y};
+            if (waits_++ % 2 == 0) doubleTap(at, frame);
+            else swipe(at - Vector2{0, height * 0.15f}, at + Vector2{0, height * 0.15f}, frame);
             return;
         }
     }

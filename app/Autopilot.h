@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,9 +73,18 @@ private:
         Vector2 at;
         long long frame;
     };
+    // One touch of a gesture: the finger goes down, moves or lifts at `frame`.
+    struct Touch {
+        enum Verb { Down, Move, Up } verb;
+        long long frame;
+        Vector2 at;
+    };
     bool steer(GameObject& ship, long long frame);
     void lift();
+    bool playGesture(long long frame);
     void tap(Vector2 screen, long long frame);
+    void doubleTap(Vector2 screen, long long frame);
+    void swipe(Vector2 from, Vector2 to, long long frame);
     void menus(long long frame);
     void gather(const class Camera& camera, long long frame);
     void gatherBeams(long long frame, Vector2 lo, Vector2 hi);
@@ -84,7 +94,12 @@ private:
     bool endAtMenu_;
     bool played_ = false;
     bool steering_ = false;
-    long long tapUpAt_ = -1;
+    // The gesture under way, played touch by touch; a fixed array, so that gestures allocate nothing.
+    std::array<Touch, 8> gesture_{};
+    int gestureLength_ = 0;
+    int gestureNext_ = 0;
+    // Screens that wait for a gesture get a double tap and a swipe in turn.
+    int waits_ = 0;
     long long lastTap_ = -1000;
     long long sceneSince_ = 0;
     std::string scene_;
@@ -95,5 +110,7 @@ private:
     std::vector<Track> tracks_, nextTracks_;
     // Strands drawn on the field by anything but the hero's side, found now and then and read every frame.
     std::vector<Ref<LineRenderer>> beams_;
+    // The glows that swell at a cannon's mouth before its beam: a beam about to be.
+    std::vector<Ref<GameObject>> glows_;
     long long beamsFound_ = -1000;
 };

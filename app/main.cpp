@@ -20,6 +20,7 @@
 #include "app/WebPage.h"
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -125,8 +126,12 @@ int main(int argc, char** argv) {
         autopilot = std::make_unique<Autopilot>(
             cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal, cl.headless);
     SceneManager::loadScene(scene);
-    const long long limit =
+    long long limit =
         cl.frames ? *cl.frames : (cl.headless ? (cl.autopilot ? kAutopilotFrameLimit : kHeadlessFrameLimit) : -1);
+    // A recorded run replays to its own end, however long it was.
+    if (!cl.frames && limit >= 0)
+        for (const ScriptEvent& e : script.events())
+            if (e.verb == ScriptEvent::Verb::End) limit = std::max(limit, e.frame);
     auto run = std::make_unique<GameRun>(cl, std::move(script), std::move(platform), limit);
     run->record(std::move(recorder));
     run->fly(std::move(autopilot));

@@ -1,5 +1,5 @@
-// The whole mission as the autopilot flies it headless from an empty data directory, on "Normal": game time against
-// real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
+// The whole mission as the autopilot flies it headless from an empty data directory, on "Normal" (won when it reaches
+// the reward room): game time against real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
 // and the allocations of its steady frames (past its first minute, leaving out the frames that log: saves,
 // checkpoints).
 #include "app/Autopilot.h"
@@ -50,6 +50,7 @@ void BM_MissionHeadless(benchmark::State& state) {
         std::map<std::string, StageFigures> stages;
         std::string scene;
         long long inScene = 0, frame = 0;
+        bool won = false;
         const auto start = std::chrono::steady_clock::now();
         measureAllocations(true);
         while (frame < kFrameLimit && !Application::quitRequested) {
@@ -67,6 +68,7 @@ void BM_MissionHeadless(benchmark::State& state) {
             if (now != scene) {
                 scene = now;
                 inScene = 0;
+                if (scene == "QelRewardScene") won = true;
             }
             ++inScene;
             // The stages are the scenes named "QelPScene1-FP" and on; cutscenes and screens are left out.
@@ -86,6 +88,8 @@ void BM_MissionHeadless(benchmark::State& state) {
         state.counters["game_seconds"] = game;
         state.counters["wall_seconds"] = wall;
         state.counters["realtime_x"] = game / wall;
+        // Whether the figures are those of a whole mission: a lost run ends at the game over.
+        state.counters["mission_won"] = won ? 1 : 0;
         for (const auto& [name, s] : stages) {
             state.counters[name + "_busiest_ms"] = s.busiestMs;
             state.counters[name + "_budget_ratio"] = s.busiestMs / kFrameBudgetMs;

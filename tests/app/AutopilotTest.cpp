@@ -2,8 +2,10 @@
 #include "app/Autopilot.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/art/RipperArt.h"
 #include "engine/physics/Collider.h"
 #include "engine/presentation/LineRenderer.h"
+#include "engine/presentation/Renderer.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
 
@@ -175,5 +177,44 @@ TEST_F(AutopilotSceneTest, TheFingerTakesTheShipAwayFromABeamAndLetsGoWhenItIsGo
     frame([&] { pilot.feed(3); });
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+}
+
+// A beam hurts before it is drawn wide: from its first frame, still without width, and it is announced by the glow
+// swelling at the cannon's mouth. Either sends the ship out of the column it will sweep.
+TEST_F(AutopilotSceneTest, TheShipLeavesTheLineOfABeamStillWithoutWidthOrOnlyAnnounced) {
+    enum class Warning { ThinStrand, Glow };
+    for (const Warning warning : {Warning::ThinStrand, Warning::Glow}) {
+        SCOPED_TRACE(warning == Warning::Glow ? "glow" : "thin strand");
+        loadScene([&](Scene& s) {
+            GameObject& cam = s.create("Main Camera");
+            cam.tag = "MainCamera";
+            cam.transform().setPosition({0, 20, 0});
+            cam.transform().setEulerAngles({90, 0, 0});
+            cam.addComponent<Camera>().orthographicSize = 10;
+            GameObject& ship = s.create("Ship");
+            ship.tag = "Player";
+            ship.layer = PhysicsLayers::Ship;
+            ship.addComponent<BoxCollider>().size = {1.8f, 0.4f, 1.6f};
+            ship.transform().setPosition({0, 5, -5});
+            if (warning == Warning::ThinStrand) {
+                auto& beam = s.create("Beam").addComponent<LineRenderer>();
+                beam.startWidth = beam.endWidth = 0;
+                beam.setPosition(0, {0, 5, 9});
+                beam.setPosition(1, {0, 5, -25});
+            } else {
+                GameObject& glow = s.create("Glow");
+                glow.addComponent<Renderer>().art = kRipperBeamGlowArt;
+                glow.transform().setPosition({0, 5, 8});
+                glow.transform().setLocalScale({0.3f, 0.3f, 0.3f});
+            }
+        });
+        Autopilot pilot(AutopilotDifficulty::Normal, true);
+        frame([&] { pilot.feed(1); });
+        ASSERT_EQ(Input::touchCount(), 1);
+        const Vector2 p = Input::getTouch(0).position;
+        const Vector3 finger = Camera::main()->screenToWorldPoint({p.x, p.y, 15});
+        EXPECT_GT(std::fabs(finger.x), 0.5f) << finger.x;
+        frame([&] { pilot.feed(2); });
+    }
 }
 } // namespace

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The autopilot through the real binary, headless, from an empty data directory on "Normal", with two seeds: the run
-# ends by itself with exit 0 and no error logged; its scenes (the autopilot logs each one it enters) follow the
-# mission's order, every change through the loading screen, the stages one after another; it ends back at the main
-# menu after the game over or the won mission, or where the build has no next scene yet; the save says what the run
-# did. A replay of a recorded run reproduces its checksum, and the other seed's run has another; so does a recorded
-# windowed run, replayed headless, where xvfb-run can give it a display.
+# ends by itself with exit 0 and no error logged; its scenes (the autopilot logs each one it enters) are the whole
+# mission in its order, every change through the loading screen, and it ends back at the main menu after the reward
+# room or the game over; at least one seed wins. The save says what the run did. A replay of a recorded run
+# reproduces its checksum, and the other seed's run has another; so does a recorded windowed run, replayed headless,
+# where xvfb-run can give it a display.
 #   autopilot.sh QEL_BINARY SOURCE_DIR [SEED...]
 set -u
 qel="$1"
@@ -16,20 +16,13 @@ python3 - "$qel" "$tmp" "${@:-3 8}" <<'PY' || exit 1
 import json, os, re, shutil, subprocess, sys
 qel, tmp = sys.argv[1], sys.argv[2]
 seeds = [int(s) for s in " ".join(sys.argv[3:]).split()]
-STAGES = ["QelPScene1-FP", "QelPScene2-FP", "QelPScene3-FP"]
-LOADING, MENU, OVER, REWARD = "QelLoadingScreen", "QelMainMenu", "QelGameOver", "QelRewardScene"
+LOADING, MENU = "QelLoadingScreen", "QelMainMenu"
 failures = []
 
 def check(ok, what):
     if not ok:
         failures.append(what)
     return ok
-
-def exists(scene):
-    """Whether this build holds the scene: qel refuses to start in one it does not know."""
-    p = subprocess.run([qel, "--headless", "--scene", scene, "--frames", "1", "--data-dir", os.path.join(tmp, "probe")],
-                       capture_output=True, text=True)
-    return p.returncode == 0
 
 def play(name, *flags):
     d = os.path.join(tmp, name)
@@ -43,6 +36,7 @@ def save_of(d):
     return json.loads(p.stdout) if check(p.returncode == 0, f"no save in {d}: {p.stderr}") else {}
 
 checksums = {}
+wins = 0
 for seed in seeds:
     record = os.path.join(tmp, f"run{seed}.input")
     state, log, data = play(f"run{seed}", "--autopilot", "--seed", str(seed), "--record", record)
@@ -52,37 +46,37 @@ for seed in seeds:
     check("[error]" not in log, f"{what}: an error was logged: {[l for l in log.splitlines() if '[error]' in l][:3]}")
     scenes = re.findall(r"^\[info\] Autopilot: scene '([^']*)'$", log, re.M)
     missing = re.findall(r"Scene change: '([^']*)' is not in this build; the run ends here", log)
-    print(f"{what}: {' > '.join(s for s in scenes if s != LOADING)}" + (f" > ({missing[0]} not built)" if missing else ""))
+    print(f"{what}: {' > '.join(s for s in scenes if s != LOADING)}")
 
     # The way in from an empty data directory, and every change of scene through the loading screen.
     check(scenes[:5] == ["QelSplash", LOADING, "QelLanguageSelect", LOADING, MENU], f"{what}: the way in: {scenes[:5]}")
     for i in range(1, len(scenes)):
         if scenes[i] != LOADING and scenes[i - 1] != LOADING:
             check(False, f"{what}: {scenes[i - 1]} went to {scenes[i]} without the loading screen")
-    # The stages in the mission's order: each one again (a retry) or the next.
-    stages = [STAGES.index(s) for s in scenes if s in STAGES]
-    check(stages[:1] == [0], f"{what}: the mission starts at stage 1: {scenes}")
-    check(all(b in (a, a + 1) for a, b in zip(stages, stages[1:])), f"{what}: stages out of order: {scenes}")
+    # The whole mission in its order, a stage again after each death with lives left; it ends back at the main
+    # menu, after the reward room (twice: from an empty data directory the completion is the first) or after the
+    # game over.
+    flow = " ".join(s for s in scenes if s != LOADING)
+    stage = lambda n: f"(?: QelPScene{n}-FP)+"
+    won = re.fullmatch(r"QelSplash QelLanguageSelect QelMainMenu QelPIntroScene1-FP" + stage(1) +
+                       " QelPIntroScene2-FP" + stage(2) + " QelPIntroScene3-FP" + stage(3) +
+                       r" QelPEndingScene-FP QelRewardScene QelRewardScene QelMainMenu", flow)
+    lost = re.fullmatch(r"QelSplash QelLanguageSelect QelMainMenu QelPIntroScene1-FP" + stage(1) +
+                        r"(?: QelPIntroScene2-FP" + stage(2) + r"(?: QelPIntroScene3-FP" + stage(3) + r")?)?" +
+                        r" QelGameOver QelMainMenu", flow)
+    check(won or lost, f"{what}: not the mission's order: {flow}")
+    check(not missing, f"{what}: a scene is missing from the build: {missing}")
+    check(state.get("scene") == MENU, f"{what}: the run ended in {state.get('scene')}, not the main menu")
+    wins += bool(won)
 
-    # How the run ended: at a scene the build does not hold, after the game over, or after the won mission.
+    # The save: the language chosen; no game left to continue; the reward flag after a win, none after a loss.
     save = save_of(data)
     check(save.get("languageSelected") == "ING", f"{what}: the language chosen is saved: {save.get('languageSelected')}")
     game = save.get("savedGameData", {}).get("SceneInfo", {})
-    won = REWARD in scenes or (stages and stages[-1] == len(STAGES) - 1 and OVER not in scenes[-3:])
-    if missing:
-        check(not exists(missing[0]), f"{what}: the run ended at '{missing[0]}', which this build holds")
-        check(state["scene"] == scenes[-1], f"{what}: the run ended in {state['scene']}, not where it logged")
-        # The game saved at the stage's end names where the mission goes on.
-        check(game.get("dificultadActual") == "Normal" and game.get("missionActual") == "Prologue",
-              f"{what}: the saved game: {game}")
-        check(game.get("escenaActual") in STAGES[max(stages):], f"{what}: the save's stage is behind: {game}")
-    else:
-        check(state["scene"] == MENU and scenes[-1] == MENU, f"{what}: the run did not end at the main menu: {scenes[-4:]}")
-        if OVER in scenes[-3:]:
-            check(game.get("escenaActual") == "clear", f"{what}: the game over clears the saved game: {game}")
-        else:
-            check(won, f"{what}: back at the menu, neither lost nor won: {scenes}")
-            check(save.get("firstTimeGameCompletePrologueNormal") is True, f"{what}: the reward flag is saved: {save}")
+    check(game.get("escenaActual") == "clear", f"{what}: a saved game is left: {game}")
+    check(save.get("firstTimeGameCompletePrologueNormal") is bool(won),
+          f"{what}: the reward flag after a {'win' if won else 'loss'}: {save.get('firstTimeGameCompletePrologueNormal')}")
+    check(save.get("firstTimeGameCompletePrologueOriginal") is False, f"{what}: 'Original' was never flown: {save}")
 
     # The recorded input plays the same run again, from an empty data directory too.
     replay, log, _ = play(f"replay{seed}", "--input", record)
@@ -92,6 +86,7 @@ for seed in seeds:
     checksums[seed] = state["checksum"]
 
 check(len(set(checksums.values())) == len(checksums), f"different seeds, different play: {checksums}")
+check(wins > 0, f"no seed of {seeds} finished the mission")
 
 # A windowed run, paced by the clock and seeded by it, recorded and replayed headless: where a display can be had.
 if os.environ.get("QEL_WITH_SDL", "1") not in ("0", "OFF") and shutil.which("xvfb-run"):
