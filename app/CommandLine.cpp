@@ -100,7 +100,7 @@ const std::string& CommandLine::usage() {
         "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
         "  --scene NAME           start in the scene NAME instead of the splash\n"
         "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game;\n"
-        "                         with --autopilot after 216000, an hour)\n"
+        "                         with --autopilot after 216000, an hour; a recorded run at its own end)\n"
         "  --seed N               seed the random numbers (headless runs repeat unless given another seed)\n"
         "  --data-dir DIR         keep the save in DIR instead of $XDG_DATA_HOME/qel, else ~/.local/share/qel;\n"
         "                         tests and scripted runs should always pass it\n"
