@@ -4,7 +4,8 @@
 #include "engine/input/Screen.h"
 
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -12,12 +13,24 @@ InputRecorder* active = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr size_t kFlushBytes = 1 << 16;
 
-// The shortest text that reads back as the same value.
-template <class T>
-std::string shortest(T v) {
+// The shortest text that reads back as the same value, through printf and strtod: not every C++ library has the
+// floating-point to_chars yet (nine digits always do for a float, seventeen for a double).
+std::string shortest(float v) {
     char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string shortest(double v) {
+    char buf[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
 }
 
 const char* keyName(Key k) {
