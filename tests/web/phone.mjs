@@ -1,5 +1,5 @@
 // The browser build as a phone plays it: Debian's chromium, headless, with a phone's screen and touch. From a fresh
-// browser profile: the splash, the language screen, the menu's door and buttons tapped to stage 1, a drag of the
+// browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner, stage 1, a drag of the
 // ship, the stage's timer, the sound after the first touch, a screenshot; then a reload that finds the save, the
 // save's export, a file that is no save refused, and a save of the desktop game imported and read.
 //   node phone.mjs BUILD_DIR SOURCE_DIR OUT_DIR
@@ -149,7 +149,15 @@ try {
       check(await page.evaluate(() => window.qel.audioState()) === 'running', 'the sound starts on the first touch');
     }
   }
-  ({ s } = await until('stage 1', s => s.scene === 'QelPScene1-FP' && timer(s) > 7 && ship(s), 90));
+  // The new mission opens with its cutscene: a double tap on the banner's prompt, then the squad's lines lead on.
+  const banner = await until('the banner', s => s.scene === 'QelPIntroScene1-FP' &&
+                             s.ui.some(e => e.name === 'TapToContinue') ? [540, 960] : null);
+  if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
+    await tap(banner.v);
+    await sleep(40);
+    await tap(banner.v);
+  }
+  ({ s } = await until('stage 1', s => s.scene === 'QelPScene1-FP' && timer(s) > 7 && ship(s), 150));
   if (check(s && s.scene === 'QelPScene1-FP', `the taps reach stage 1 (scene ${s && s.scene})`)) {
     const t0 = timer(s);
     const before = ship(s);
