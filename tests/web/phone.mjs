@@ -1,7 +1,7 @@
 // The browser build as a phone plays it: Debian's chromium, headless, with a phone's screen and touch. From a fresh
-// browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner, stage 1, a drag of the
-// ship, the stage's timer, the sound after the first touch, a screenshot; then a reload that finds the save, the
-// save's export, a file that is no save refused, and a save of the desktop game imported and read.
+// browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner, stage 1, a
+// drag of the ship, the stage's timer, the sound after the first touch, a screenshot; then a reload that finds the
+// save, the save's export, a file that is no save refused, and a save of the desktop game imported and read.
 //   node phone.mjs BUILD_DIR SOURCE_DIR OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
