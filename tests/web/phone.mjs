@@ -150,14 +150,20 @@ try {
     }
   }
   // The new mission opens with its cutscene: a double tap on the banner's prompt, then the squad's lines lead on.
+  // At the browser's frame rate the cutscene runs slower than on the desktop; the prompt is tapped again while it shows.
   const banner = await until('the banner', s => s.scene === 'QelPIntroScene1-FP' &&
                              s.ui.some(e => e.name === 'TapToContinue') ? [540, 960] : null);
   if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
-    await tap(banner.v);
-    await sleep(40);
-    await tap(banner.v);
+    for (let i = 0; i < 10; i++) {
+      await tap(banner.v);
+      await sleep(30);
+      await tap(banner.v);
+      const shown = await until('the banner to close', s => s.scene !== 'QelPIntroScene1-FP' ||
+                                !s.ui.some(e => e.name === 'TapToContinue'), 3);
+      if (shown.v) break;
+    }
   }
-  ({ s } = await until('stage 1', s => s.scene === 'QelPScene1-FP' && timer(s) > 7 && ship(s), 150));
+  ({ s } = await until('stage 1', s => s.scene === 'QelPScene1-FP' && timer(s) > 7 && ship(s), 300));
   if (check(s && s.scene === 'QelPScene1-FP', `the taps reach stage 1 (scene ${s && s.scene})`)) {
     const t0 = timer(s);
     const before = ship(s);
