@@ -153,6 +153,10 @@ try {
   const banner = await until('the banner', s => s.scene === 'QelPIntroScene1-FP' &&
                              s.ui.some(e => e.name === 'TapToContinue'));
   check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`);
+  // The new mission's first save reaches the browser's storage.
+  const persisted = await page.waitForFunction(() => window.qel.persisted > 0, { timeout: 20000 })
+    .then(() => true, () => false);
+  check(persisted, 'the save is kept in the browser storage');
   // The stage itself through the page's query: at a headless browser's frame rate the opening takes minutes.
   await page.goto(`${base}?scene=QelPScene1-FP`);
   check(await started(), 'the page starts stage 1 from its query');
@@ -184,10 +188,7 @@ try {
                 `interval ${times.intervalMeanMs.toFixed(2)} ms`);
   }
 
-  // The stage's first save reaches the browser's storage; a reload reads it and the splash leads to the menu.
-  const persisted = await page.waitForFunction(() => window.qel.persisted > 0, { timeout: 20000 })
-    .then(() => true, () => false);
-  check(persisted, 'the save is kept in the browser storage');
+  // A reload reads the save and the splash leads to the menu.
   const saved = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
   await page.reload();
   check(await started(), 'the page starts again after a reload');
