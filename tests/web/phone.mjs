@@ -190,7 +190,8 @@ try {
 
   // A reload reads the save and the splash leads to the menu.
   const saved = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
-  await page.reload();
+  // Back to the page without the stage in its query, as a player would open it again.
+  await page.goto(base);
   check(await started(), 'the page starts again after a reload');
   const reread = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
   check(saved.length > 0 && reread.length === saved.length && reread.every((b, i) => b === saved[i]),
