@@ -79,13 +79,25 @@ bool withinReach(const Field& f, const Seen& s) {
 float danger(const Field& f, const std::vector<const Seen*>& near, Vector2 c) {
     const Vector2 move = c - f.ship;
     const float distance = move.magnitude();
+    // Where the ship would be at each moment looked at, the same for everything it may meet.
+    Vector2 ships[std::size(kLookAhead)];
+    for (size_t i = 0; i < std::size(kLookAhead); ++i) {
+        const float along = distance > 0 ? std::min(1.0f, kLookAhead[i] * kShipSpeed / distance) : 1.0f;
+        ships[i] = f.ship + move * along;
+    }
     float sum = 0;
     for (const Seen* s : near) {
         const float m = margin(s->kind);
         for (size_t i = 0; i < std::size(kLookAhead); ++i) {
             const float t = kLookAhead[i];
-            const float along = distance > 0 ? std::min(1.0f, t * kShipSpeed / distance) : 1.0f;
-            const Vector2 ship = f.ship + move * along;
+            const Vector2& ship = ships[i];
+            if (s->kind != Kind::Beam) {
+                // Apart by the margin along either axis: too far, without the square root.
+                const Vector2 at = s->at + s->velocity * t;
+                if (std::fabs(ship.x - at.x) - f.shipHalf.x - s->half.x >= m ||
+                    std::fabs(ship.y - at.y) - f.shipHalf.y - s->half.y >= m)
+                    continue;
+            }
             const float g = gapTo(ship, f.shipHalf, *s, t);
             if (g < m) {
                 const float depth = 1.0f + (m - g) / m;
@@ -281,7 +293,7 @@ void Autopilot::feed(long long frame) {
     }
     GameObject* ship = nullptr;
     live_.clear();
-    Runtime::get().liveObjects(live_);
+    Runtime::get().activeObjects(live_);
     for (GameObject* g : live_)
         if (g->layer == PhysicsLayers::Ship && g->compareTag("Player") && g->activeInHierarchy()) {
             ship = g;
@@ -367,7 +379,7 @@ void Autopilot::gather(const Camera& camera, long long frame) {
     nextTracks_.clear();
     for (GameObject* g : live_) {
         pilot::Kind kind;
-        if (!kindOf(*g, kind) || !g->activeInHierarchy()) continue;
+        if (!g->activeInHierarchy() || !kindOf(*g, kind)) continue;
         const Collider* c = g->getComponent<Collider>();
         if (!c || !c->enabled()) continue;
         const Bounds box = c->bounds();

@@ -1,7 +1,8 @@
 // The whole mission as the autopilot flies it headless from an empty data directory, on "Normal" (won when it reaches
-// the reward room): game time against real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
-// and the allocations of its steady frames (past its first minute, leaving out the frames that log: saves,
-// checkpoints).
+// the reward room): game time against real time, the process's peak memory, and for each stage its busiest frame of
+// logic and physics (CPU time of the frame loop, the autopilot left out) against the 16.7 ms budget, apart from the
+// frames that load it, and the allocations of its steady frames (past its first minute, leaving out the frames that
+// log: saves, checkpoints).
 #include "app/Autopilot.h"
 #include "bench/AllocationCounter.h"
 #include "content/Content.h"
@@ -24,12 +25,15 @@ namespace {
 constexpr long long kFrameLimit = 216000;
 // A stage's first minute fills its pools; the frames after it should allocate nothing.
 constexpr long long kWarmFrames = 60 * 60;
+// A stage's first frames start its objects and build its pools: a load, reported on its own.
+constexpr long long kLoadFrames = 30;
 
 struct StageFigures {
     long long frames = 0;
     long long steadyFrames = 0;
     long long steadyAllocs = 0;
     double busiestMs = 0;
+    double loadMs = 0;
 };
 
 void BM_MissionHeadless(benchmark::State& state) {
@@ -56,10 +60,10 @@ void BM_MissionHeadless(benchmark::State& state) {
         while (frame < kFrameLimit && !Application::quitRequested) {
             const long long allocsBefore = allocationCount();
             const size_t logBefore = Log::entries().size();
-            const double frameStart = threadCpuMs();
             Input::beginFrame();
             ++frame;
             pilot.feed(frame);
+            const double frameStart = threadCpuMs();
             FrameLoop::tick(1.0f / 60.0f);
             const double ms = threadCpuMs() - frameStart;
             const long long allocs = allocationCount() - allocsBefore;
@@ -75,7 +79,8 @@ void BM_MissionHeadless(benchmark::State& state) {
             if (scene.rfind("QelPScene", 0) != 0) continue;
             StageFigures& s = stages[scene];
             ++s.frames;
-            s.busiestMs = std::max(s.busiestMs, ms);
+            if (inScene <= kLoadFrames) s.loadMs = std::max(s.loadMs, ms);
+            else s.busiestMs = std::max(s.busiestMs, ms);
             // A frame that logs (a save written, a checkpoint) does something once, not steadily.
             if (inScene > kWarmFrames && Log::entries().size() == logBefore) {
                 ++s.steadyFrames;
@@ -92,6 +97,7 @@ void BM_MissionHeadless(benchmark::State& state) {
         state.counters["mission_won"] = won ? 1 : 0;
         for (const auto& [name, s] : stages) {
             state.counters[name + "_busiest_ms"] = s.busiestMs;
+            state.counters[name + "_load_ms"] = s.loadMs;
             state.counters[name + "_budget_ratio"] = s.busiestMs / kFrameBudgetMs;
             state.counters[name + "_allocs_per_steady_frame"] =
                 s.steadyFrames ? static_cast<double>(s.steadyAllocs) / static_cast<double>(s.steadyFrames) : -1;

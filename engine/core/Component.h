@@ -4,11 +4,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 class GameObject;
 class Transform;
 class Collider;
+
+// The per-frame callbacks the runtime drives; each runs only for the components whose class overrides it.
+enum class Phase : uint8_t { PhysicsStep, Frame, LateFrame, GUI };
+constexpr int kPhaseCount = 4;
 
 class Component : public Object {
 public:
@@ -72,6 +78,11 @@ public:
     template <class T>
     T* getComponentInParent() const;
 
+    // Bit per Phase: the callbacks this component's class overrides (set when it is added to its object).
+    uint8_t phases() const { return phases_; }
+    template <class T>
+    static constexpr uint8_t phasesOf();
+
     bool createdCalled() const { return created_; }
     bool startCalled() const { return started_; }
 
@@ -85,9 +96,24 @@ private:
 
     GameObject* owner_ = nullptr;
     int executionOrder_ = 0;
+    uint8_t phases_ = 0;
+    bool inPhaseLists_ = false;
+    uint64_t sequence_ = 0; // order of addition, which orders each phase's calls
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool enableFired_ = false; // onEnable delivered and not yet matched by onDisable
     bool startQueued_ = false;
 };
+
+// A class that leaves a callback alone inherits Component's, whose pointer type names Component.
+template <class T>
+constexpr uint8_t Component::phasesOf() {
+    using Base = void (Component::*)();
+    uint8_t m = 0;
+    if (!std::is_same_v<decltype(&T::onPhysicsStep), Base>) m |= 1u << static_cast<int>(Phase::PhysicsStep);
+    if (!std::is_same_v<decltype(&T::onFrame), Base>) m |= 1u << static_cast<int>(Phase::Frame);
+    if (!std::is_same_v<decltype(&T::onLateFrame), Base>) m |= 1u << static_cast<int>(Phase::LateFrame);
+    if (!std::is_same_v<decltype(&T::onGUI), Base>) m |= 1u << static_cast<int>(Phase::GUI);
+    return m;
+}

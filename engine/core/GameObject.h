@@ -41,6 +41,7 @@ public:
     T& addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        ref.phases_ = Component::phasesOf<T>();
         attach(std::move(c));
         return ref;
     }

@@ -9,8 +9,6 @@ Object::~Object() { HandleTable::release(index_); }
 
 uint32_t Object::handleGeneration() const { return HandleTable::generation(index_); }
 
-bool Object::alive() const { return !HandleTable::isDead(index_); }
-
 uint32_t HandleTable::acquire(Object* o) {
     if (!free_.empty()) {
         uint32_t i = free_.back();

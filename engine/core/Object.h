@@ -49,6 +49,8 @@ private:
     static std::vector<uint32_t> free_;
 };
 
+inline bool Object::alive() const { return !HandleTable::isDead(index_); }
+
 template <class T>
 class Ref {
 public:

@@ -40,6 +40,7 @@ Runtime& Runtime::get() {
 // ---------------------------------------------------------------- registration
 
 void Runtime::registerComponent(Component& c) {
+    c.sequence_ = nextSequence_++;
     lists_[c.executionOrder_].push_back(&c);
     GameObject& o = *c.owner_;
     // A component added to an object that is already live gets its callbacks now.
@@ -47,8 +48,7 @@ void Runtime::registerComponent(Component& c) {
         c.created_ = true;
         c.onCreate();
         if (c.enabled_ && o.activeCached_ && !c.enableFired_) {
-            c.enableFired_ = true;
-            c.onEnable();
+            fireEnable(c);
             queueStart(c);
         }
     }
@@ -61,6 +61,7 @@ void Runtime::unregisterComponent(Component& c) {
             if (p == &c) p = nullptr;
         listsDirty_ = true;
     }
+    leavePhases(c);
     if (c.startQueued_)
         for (Component*& p : pendingStarts_)
             if (p == &c) p = nullptr;
@@ -69,7 +70,63 @@ void Runtime::unregisterComponent(Component& c) {
 void Runtime::compactLists() {
     if (!listsDirty_) return;
     for (auto& [order, list] : lists_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (auto& lists : phaseLists_)
+        for (auto& [order, list] : lists)
+            list.erase(std::remove_if(list.begin(), list.end(), [](const PhaseEntry& e) { return !e.component; }),
+                       list.end());
     listsDirty_ = false;
+}
+
+void Runtime::fireEnable(Component& c) {
+    c.enableFired_ = true;
+    c.onEnable();
+    if (c.started_ && c.enableFired_ && c.alive()) joinPhases(c);
+}
+
+void Runtime::fireDisable(Component& c) {
+    c.enableFired_ = false;
+    leavePhases(c);
+    c.onDisable();
+}
+
+namespace {
+template <class List>
+auto entryOf(List& list, uint64_t sequence) {
+    return std::lower_bound(list.begin(), list.end(), sequence,
+                            [](const auto& e, uint64_t s) { return e.sequence < s; });
+}
+} // namespace
+
+void Runtime::joinPhases(Component& c) {
+    if (c.inPhaseLists_ || !c.phases_) return;
+    c.inPhaseLists_ = true;
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (!(c.phases_ & (1u << p))) continue;
+        auto& list = phaseLists_[p][c.executionOrder_];
+        if (list.capacity() == 0) list.reserve(256);
+        auto at = entryOf(list, c.sequence_);
+        if (at != list.end() && at->sequence == c.sequence_) {
+            at->component = &c; // left this frame and back before the lists were compacted
+            continue;
+        }
+        const size_t index = static_cast<size_t>(at - list.begin());
+        list.insert(at, PhaseEntry{c.sequence_, &c});
+        // Joining behind the running pass's cursor: the pass already went by this place.
+        if (&list == passList_ && index <= passCursor_) ++passCursor_;
+    }
+}
+
+void Runtime::leavePhases(Component& c) {
+    if (!c.inPhaseLists_) return;
+    c.inPhaseLists_ = false;
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (!(c.phases_ & (1u << p))) continue;
+        auto lists = phaseLists_[p].find(c.executionOrder_);
+        if (lists == phaseLists_[p].end()) continue;
+        auto at = entryOf(lists->second, c.sequence_);
+        if (at != lists->second.end() && at->sequence == c.sequence_) at->component = nullptr;
+    }
+    listsDirty_ = true;
 }
 
 // ---------------------------------------------------------------- activation
@@ -98,10 +155,7 @@ void Runtime::deactivateTree(GameObject& obj) {
     obj.activeCached_ = false;
     for (auto& up : obj.components_) {
         Component& c = *up;
-        if (c.enableFired_) {
-            c.enableFired_ = false;
-            c.onDisable();
-        }
+        if (c.enableFired_) fireDisable(c);
         stopAllRoutines(c);
     }
     for (GameObject* ch : obj.transform_.children_) deactivateTree(*ch);
@@ -130,8 +184,7 @@ void Runtime::activateRoots(GameObject* const* roots, size_t count) {
     for (size_t i = begin; i < end; ++i) {
         Component* c = batchScratch_[i];
         if (c->created_ && c->enabled_ && !c->enableFired_ && c->alive() && c->owner_->activeCached_) {
-            c->enableFired_ = true;
-            c->onEnable();
+            fireEnable(*c);
             queueStart(*c);
         }
     }
@@ -145,12 +198,10 @@ void Runtime::onComponentEnabledChanged(Component& c) {
             c.created_ = true;
             c.onCreate();
         }
-        c.enableFired_ = true;
-        c.onEnable();
+        fireEnable(c);
         queueStart(c);
     } else if (!c.enabled_ && c.enableFired_) {
-        c.enableFired_ = false;
-        c.onDisable();
+        fireDisable(c);
     }
 }
 
@@ -185,6 +236,7 @@ void Runtime::runPendingStarts() {
         if (!c->started_ && c->alive() && c->enabled_ && c->owner_->activeCached_) {
             c->started_ = true;
             c->onStart();
+            if (c->enableFired_ && c->alive()) joinPhases(*c);
         }
     }
     pendingStarts_.clear();
@@ -193,19 +245,23 @@ void Runtime::runPendingStarts() {
 
 // ---------------------------------------------------------------- frame phases
 
-template <class F>
-void Runtime::forEachActive(F&& f) {
-    for (auto& [order, list] : lists_) {
-        size_t n = list.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = list[i];
-            if (c && c->started_ && c->enableFired_ && c->owner_->activeCached_ && c->alive()) f(*c);
+void Runtime::runCallbacks(Phase phase) {
+    // The lists hold the running components in the order they were added to their objects. One that starts running
+    // during the pass is called in it if its place is still ahead; entries that leave read as null until compacted.
+    for (auto& [order, list] : phaseLists_[static_cast<int>(phase)]) {
+        passList_ = &list;
+        for (passCursor_ = 0; passCursor_ < list.size(); ++passCursor_) {
+            Component* c = list[passCursor_].component;
+            if (!c || !c->started_ || !c->enableFired_ || !c->owner_->activeCached_ || !c->alive()) continue;
+            switch (phase) {
+            case Phase::PhysicsStep: c->onPhysicsStep(); break;
+            case Phase::Frame: c->onFrame(); break;
+            case Phase::LateFrame: c->onLateFrame(); break;
+            case Phase::GUI: c->onGUI(); break;
+            }
         }
     }
-}
-
-void Runtime::runCallbacks(void (Component::*callback)()) {
-    forEachActive([callback](Component& c) { (c.*callback)(); });
+    passList_ = nullptr;
 }
 
 void Runtime::endFrame() {
@@ -431,10 +487,7 @@ void Runtime::flushDestroys() {
         Component* c = doomedComponents_.back();
         doomedComponents_.pop_back();
         GameObject& o = *c->owner_;
-        if (c->enableFired_) {
-            c->enableFired_ = false;
-            c->onDisable();
-        }
+        if (c->enableFired_) fireDisable(*c);
         if (c->created_) c->onDestroy();
         unregisterComponent(*c);
         auto& v = o.components_;
@@ -453,10 +506,7 @@ void Runtime::flushDestroys() {
         o->activeCached_ = false;
         for (auto& up : o->components_) {
             Component& c = *up;
-            if (wasActive && c.enableFired_) {
-                c.enableFired_ = false;
-                c.onDisable();
-            }
+            if (wasActive && c.enableFired_) fireDisable(c);
             if (c.created_) c.onDestroy();
             stopAllRoutines(c);
         }
@@ -518,6 +568,14 @@ void Runtime::liveObjects(std::vector<GameObject*>& out) const {
         if (!s->activated_) continue;
         for (auto& o : s->objects_)
             if (o->alive()) out.push_back(o.get());
+    }
+}
+
+void Runtime::activeObjects(std::vector<GameObject*>& out) const {
+    for (auto& s : Scene::built()) {
+        if (!s->activated_) continue;
+        for (auto& o : s->objects_)
+            if (o->activeCached_ && o->alive()) out.push_back(o.get());
     }
 }
 

@@ -15,8 +15,8 @@ public:
 
     // Frame phases. Inside a frame, destroys wait for endFrame and scene loads for the frame's end.
     void beginFrame() { inFrame_ = true; }
-    // `callback` of every started, enabled and active component, lower execution order first.
-    void runCallbacks(void (Component::*callback)());
+    // The phase's callback of every started, enabled and active component that has one, lower execution order first.
+    void runCallbacks(Phase phase);
     void runRoutines();
     void runInvokes();
     // Due delayed destroys, then every deferred one.
@@ -52,6 +52,8 @@ public:
     }
     // Every live object of the activated scenes, in creation order.
     void liveObjects(std::vector<GameObject*>& out) const;
+    // The same, only those active in their hierarchy (pooled copies at rest are left out).
+    void activeObjects(std::vector<GameObject*>& out) const;
 
     // Used by GameObject / Component.
     void registerComponent(Component& c);
@@ -102,16 +104,28 @@ private:
         bool isObject;
         double at;
     };
-    template <class F>
-    void forEachActive(F&& f);
     void activateTree(GameObject& root, std::vector<Component*>& created);
     void deactivateTree(GameObject& root);
     void queueStart(Component& c);
     void flushDestroys();
     void markDestroyed(GameObject& obj);
     void compactLists();
+    void fireEnable(Component& c);
+    void fireDisable(Component& c);
+    void joinPhases(Component& c);
+    void leavePhases(Component& c);
 
+    // Every component by execution order, for lookups; and per phase the running components (started, enabled,
+    // active) whose class overrides its callback, each list sorted by when its components were added.
     std::map<int, std::vector<Component*>> lists_;
+    struct PhaseEntry {
+        uint64_t sequence;
+        Component* component; // null once it left, until the lists are compacted
+    };
+    std::map<int, std::vector<PhaseEntry>> phaseLists_[kPhaseCount];
+    const std::vector<PhaseEntry>* passList_ = nullptr;
+    size_t passCursor_ = 0;
+    uint64_t nextSequence_ = 1;
     std::vector<Component*> pendingStarts_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;

@@ -24,7 +24,7 @@ void FrameLoop::tick(float frameSeconds) {
         ++steps;
         rt.runPendingStarts();
         Time::inPhysics_ = true;
-        rt.runCallbacks(&Component::onPhysicsStep);
+        rt.runCallbacks(Phase::PhysicsStep);
         PhysicsWorld::get().step();
         Time::inPhysics_ = false;
     }
@@ -32,14 +32,14 @@ void FrameLoop::tick(float frameSeconds) {
         physicsAccumulator_ = 0; // drop what a very long frame could not catch up
 
     rt.runPendingStarts();
-    rt.runCallbacks(&Component::onFrame);
+    rt.runCallbacks(Phase::Frame);
     rt.runRoutines();
     rt.runInvokes();
     updatePresentation(dt, frameSeconds);
     rt.runPendingStarts();
-    rt.runCallbacks(&Component::onLateFrame);
+    rt.runCallbacks(Phase::LateFrame);
     beginGuiPass();
-    rt.runCallbacks(&Component::onGUI);
+    rt.runCallbacks(Phase::GUI);
     rt.endFrame();
     SceneManager::processFrameEnd();
 }

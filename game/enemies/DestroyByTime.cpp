@@ -50,13 +50,19 @@ void DestroyByTime::onFrame() {
     if (!Pool::present()) return;
     // Stay on the owner; a later kind of owner wins over an earlier one. An effect on its own has no owner to
     // follow (one on the owner itself is already where it is), so the search is skipped: most effects in flight.
-    if (transform().parent()) {
-        const GameObject& g = gameObject();
-        if (auto* e = g.getComponentInParent<EnemyLifeController>()) transform().setPosition(e->transform().position());
-        if (auto* p = g.getComponentInParent<PlayerLifeController>()) transform().setPosition(p->transform().position());
-        if (auto* l = g.getComponentInParent<LandscapePlayerLifeController>())
-            transform().setPosition(l->transform().position());
-        if (auto* s = g.getComponentInParent<FinalBossSnakeController>())
+    if (Transform* parent = transform().parent()) {
+        if (buscadoBajo_.get() != &parent->gameObject()) {
+            const GameObject& g = gameObject();
+            buscadoBajo_ = &parent->gameObject();
+            enemigo_ = g.getComponentInParent<EnemyLifeController>();
+            jugador_ = g.getComponentInParent<PlayerLifeController>();
+            jugadorLateral_ = g.getComponentInParent<LandscapePlayerLifeController>();
+            serpiente_ = g.getComponentInParent<FinalBossSnakeController>();
+        }
+        if (auto* e = enemigo_.get()) transform().setPosition(e->transform().position());
+        if (auto* p = jugador_.get()) transform().setPosition(p->transform().position());
+        if (auto* l = jugadorLateral_.get()) transform().setPosition(l->transform().position());
+        if (auto* s = serpiente_.get())
             if (GameObject* agujero = s->posicionAgujeroSuelo.get()) transform().setPosition(agujero->transform().position());
     }
     lifetime -= Time::deltaTime();

@@ -2,6 +2,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class EnemyLifeController;
+class PlayerLifeController;
+class LandscapePlayerLifeController;
+class FinalBossSnakeController;
 
 class DestroyByTime : public Component {
 public:
@@ -19,4 +25,10 @@ public:
 
 private:
     bool entregado_ = false; // handed out by the pool at least once
+    // The owners found above the object, looked up again only when it is attached somewhere else.
+    Ref<GameObject> buscadoBajo_;
+    Ref<EnemyLifeController> enemigo_;
+    Ref<PlayerLifeController> jugador_;
+    Ref<LandscapePlayerLifeController> jugadorLateral_;
+    Ref<FinalBossSnakeController> serpiente_;
 };
