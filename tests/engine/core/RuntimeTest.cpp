@@ -75,6 +75,18 @@ struct Counter : Component {
     void onLateFrame() override { ++lates; }
 };
 
+// Writes its name each frame; on cue it brings others back into play from inside the pass.
+struct Caller : Component {
+    std::vector<Ref<Caller>> wakes;
+    bool cue = false;
+    void onFrame() override {
+        journal.push_back(gameObject().name);
+        if (!cue) return;
+        cue = false;
+        for (const Ref<Caller>& w : wakes) w->setEnabled(true);
+    }
+};
+
 const Template counterTemplate{"FacilitiesCounter", [](GameObject& root) { root.addComponent<Counter>(); }};
 } // namespace
 
@@ -169,6 +181,31 @@ TEST_F(RuntimeTest, EveryWayOutOfPlayDisablesOnceAndStopsTheCallbacks) {
         destroy(holder);
         frame();
     }
+}
+
+TEST_F(RuntimeTest, APassCallsInTheOrderComponentsWereAddedWhicheverCameBackLater) {
+    Caller* c[4] = {};
+    loadScene([&](Scene& s) {
+        for (int i = 0; i < 4; ++i) c[i] = &s.create(std::string(1, static_cast<char>('A' + i))).addComponent<Caller>();
+    });
+    frame();
+    c[0]->setEnabled(false);
+    c[3]->setEnabled(false);
+    c[1]->setEnabled(false);
+    c[1]->setEnabled(true); // back before A and D, still called in its own place
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"B", "C"}));
+
+    // From C's call: A's place is behind the pass, D's ahead of it.
+    c[2]->wakes = {c[0], c[3]};
+    c[2]->cue = true;
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"B", "C", "D"}));
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST_F(RuntimeTest, FindByNameAndTagSeeOnlyActiveObjectsInLoadOrder) {
