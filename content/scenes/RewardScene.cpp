@@ -18,6 +18,7 @@
 #include "content/texts/EndingTexts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/render/Camera.h"
@@ -27,6 +28,7 @@
 #include "game/frontend/DoubleTapDetect.h"
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/QelRewardMenuController.h"
+#include "game/frontend/QelTouchDetector.h"
 #include "game/frontend/SwipeManager.h"
 #include "game/story/MasterDialogController.h"
 
@@ -246,6 +248,10 @@ void buildReward(Scene& scene) {
         t->tag = "DogTrophy";
         t->addComponent<Animator>().controller = &trophyAnimation();
         sound(*t, sounds::kExtraLife);
+        // Flat and low, well under the camera: a tap's ray from above meets its top.
+        auto& hit = t->addComponent<BoxCollider>();
+        hit.isTrigger = true;
+        hit.size = {0.9f, 0.5f, 0.9f};
     }
 
     // ---- the controller and its helpers
@@ -258,6 +264,7 @@ void buildReward(Scene& scene) {
     swipe.OnSwipeUp = {[rw] { if (rw) rw->MuevePalanca(); }};
     swipe.OnSwipeDown = {[rw] { if (rw) rw->MuevePalanca(); }};
     menuObj.addComponent<MasterDialogController>();
+    menuObj.addComponent<QelTouchDetector>();
 
     FadeKit fade = addFadeKit(scene);
     GameObject& changerObj = scene.create("ChangeScene");

@@ -4,7 +4,9 @@
 #include "content/Content.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/RewardScene.h"
+#include "engine/input/Input.h"
 #include "engine/presentation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/HUDTextLanguageController.h"
@@ -82,6 +84,23 @@ TEST_F(RewardSceneTest, EachPrizeFromTheDarkToTheDoubleTap) {
         if (c.poster) {
             EXPECT_EQ(rw->cartelMissionMeteorEsp->activeSelf(), c.poster == 1);
             EXPECT_EQ(rw->cartelMissionMeteorIng->activeSelf(), c.poster == 2);
+        }
+
+        // A tap on the trophy shown spins it; beside it, nothing.
+        GameObject* trophy = rw->RewardNewZuzOdivoTrophy      ? rw->newZuzOdivoReward.get()
+                             : rw->RewardClassicZuzOdivoTrophy ? rw->classicZuzOdivoReward.get()
+                                                               : nullptr;
+        if (trophy) {
+            Animator* spin = trophy->getComponent<Animator>();
+            const Vector3 at = Camera::main()->worldToScreenPoint(trophy->transform().position());
+            frame([] { Input::fingerDown(0, {5, 5}); });
+            frame([] { Input::fingerUp(0); });
+            runSeconds(0.1f);
+            EXPECT_FALSE(spin->getCurrentAnimatorStateInfo().isTag("Animated"));
+            frame([&] { Input::fingerDown(0, {at.x, at.y}); });
+            frame([] { Input::fingerUp(0); });
+            runSeconds(0.1f);
+            EXPECT_TRUE(spin->getCurrentAnimatorStateInfo().isTag("Animated"));
         }
     }
 }
