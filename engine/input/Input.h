@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,9 @@ public:
     // Called with every event fed in, before it takes effect; null for none.
     static inline void (*listener)(const InputEvent&) = nullptr;
 
-    // Platform side: call beginFrame once per frame, then feed the frame's events.
+    // Platform side: call beginFrame once per frame, then feed the frame's events. A touch is seen whole however
+    // quick it is: its release in the frame it began, and a finger's new touch in the frame its last one ended, wait
+    // for the next frame, and so does whatever follows them for that finger. beginFrame applies what waited.
     static void beginFrame();
     static void fingerDown(int fingerId, Vector2 screenPos);
     static void fingerMove(int fingerId, Vector2 screenPos);
@@ -60,7 +63,16 @@ public:
     static void keyUp(Key k);
     static void reset();
 
+    // More waiting events than this, and they all take effect at once, as quick taps merge when nothing waits.
+    static constexpr std::size_t kMaxWaiting = 64;
+
 private:
+    static void take(const InputEvent& e);
+    static void apply(const InputEvent& e);
+    static bool mustWait(const InputEvent& e);
+
+    static inline std::vector<InputEvent> waiting_ = [] { std::vector<InputEvent> v; v.reserve(kMaxWaiting); return v; }();
+    static inline std::vector<InputEvent> due_ = [] { std::vector<InputEvent> v; v.reserve(kMaxWaiting); return v; }();
     static inline std::vector<Touch> touches_ = [] { std::vector<Touch> v; v.reserve(16); return v; }();
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDown_[static_cast<int>(Key::Count)] = {};

@@ -19,13 +19,14 @@ def check(ok, what):
         failures.append(what)
     return ok
 
-def run(name, scene, frames, taps=()):
+def run(name, scene, frames, taps=(), lines="", every=30):
     """A headless run of `scene` from an empty data directory: its dumps and its log."""
     script = os.path.join(tmp, name + ".input")
     with open(script, "w") as f:
         for frame in taps:
             f.write(f"{frame} touch-down 540 900\n{frame + 2} touch-up\n")
-    p = subprocess.run([qel, "--headless", "--scene", scene, "--frames", str(frames), "--dump-every", "30",
+        f.write(lines)
+    p = subprocess.run([qel, "--headless", "--scene", scene, "--frames", str(frames), "--dump-every", str(every),
                         "--input", script, "--data-dir", os.path.join(tmp, name)], capture_output=True, text=True)
     check(p.returncode == 0, f"{name}: exit {p.returncode}: {p.stderr[-300:]}")
     check("[error]" not in p.stderr, f"{name}: an error was logged: {p.stderr[-300:]}")
@@ -67,6 +68,20 @@ if dumps:
     check(reached and reached[0] < 1000 + 400, f"skipped: stage 1 follows the tap: {scenes(dumps)}")
     stage = [d for d in dumps if d["scene"] == "QelPScene1-FP"]
     check(stage and stage[-1]["shared"]["MasterDialogController.checkpointActual"] == 0, "skipped: stage 1 from its start")
+
+# At a slow browser's 20 frames a second, a double tap whose taps fall between the same two frames, or whose first
+# release and second press do, still dismisses the banner (complete after 4.5 s, at frame 90).
+slow = "".join(f"{n} frame-time 0.05\n" for n in range(1, 241))
+for n, (what, taps) in enumerate([("both taps in one frame", "110 touch-down 540 900 1\n110 touch-up 1\n110 touch-down 540 900 1\n"
+                                             "110 touch-up 1\n"),
+                   ("a release and a press in one frame", "110 touch-down 540 900 1\n111 touch-up 1\n"
+                                                          "111 touch-down 540 900 1\n112 touch-up 1\n")]):
+    dumps, _ = run(f"slow{n}", "QelPIntroScene1-FP", 240, lines=slow + taps, every=10)
+    if dumps:
+        up = [d["frame"] for d in dumps if any(e.get("name") == "TapToContinue" for e in d["ui"])]
+        check(up and up[0] < 110, f"slow, {what}: the banner is complete before the taps: {up[:3]}")
+        check("TAP TO START THE MISSION" in texts(dumps, "QelPIntroScene1-FP"),
+              f"slow, {what}: the double tap dismissed the banner")
 
 # The snake cutscene: three lines, the snake's head out of the floor, then the change to the snake stage (which ends
 # the run cleanly in a build without it).

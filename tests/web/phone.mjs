@@ -1,7 +1,8 @@
 // The browser build as a phone plays it: Debian's chromium, headless, with a phone's screen and touch. From a fresh
-// browser profile: the splash, the language screen, the menu's door and buttons to the opening's banner; stage 1, a
-// drag of the ship, the stage's timer, the sound after the first touch, a screenshot; then a reload that finds the
-// save, the save's export, a file that is no save refused, and a save of the desktop game imported and read.
+// browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner closed by a
+// double tap and a tap on to stage 1, a drag of the ship, the stage's timer, the sound after the first touch, a
+// screenshot; then a reload that finds the save, the save's export, a file that is no save refused, and a save of
+// the desktop game imported and read.
 //   node phone.mjs BUILD_DIR SOURCE_DIR OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
@@ -149,17 +150,27 @@ try {
       check(await page.evaluate(() => window.qel.audioState()) === 'running', 'the sound starts on the first touch');
     }
   }
-  // The new mission opens with its cutscene and the mission banner.
+  // The new mission opens with its cutscene: a double tap closes the complete banner, as quick as a thumb's, so
+  // that at the headless browser's frame rate both taps may fall between two frames. Then a tap skips the squad's
+  // lines and leads on to stage 1.
   const banner = await until('the banner', s => s.scene === 'QelPIntroScene1-FP' &&
-                             s.ui.some(e => e.name === 'TapToContinue'));
-  check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`);
+                             s.ui.some(e => e.name === 'TapToContinue') ? [540, 960] : null, 90);
+  if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
+    const [x, y] = toPage(banner.v);
+    for (let i = 0; i < 2; i++) {
+      await touch('touchStart', x, y);
+      await sleep(20);
+      await touch('touchEnd');
+      await sleep(20);
+    }
+    const closed = await until('the banner to close', s => s.ui.some(e => e.name === 'TapToStart') ? true : null,
+                               20);
+    if (check(closed.v, `a double tap closes the banner (scene ${closed.s && closed.s.scene})`)) await tap(banner.v);
+  }
   // The new mission's first save reaches the browser's storage.
   const persisted = await page.waitForFunction(() => window.qel.persisted > 0, { timeout: 20000 })
     .then(() => true, () => false);
   check(persisted, 'the save is kept in the browser storage');
-  // The stage itself through the page's query: at a headless browser's frame rate the opening takes minutes.
-  await page.goto(`${base}?scene=QelPScene1-FP`);
-  check(await started(), 'the page starts stage 1 from its query');
   ({ s } = await until('stage 1', s => s.scene === 'QelPScene1-FP' && timer(s) > 7 && ship(s), 90));
   if (check(s && s.scene === 'QelPScene1-FP', `stage 1 plays (scene ${s && s.scene})`)) {
     const t0 = timer(s);

@@ -1,5 +1,9 @@
-// Touch phases and endings, touches doubling as the primary button (first finger only), single-touch mode, axes.
+// Touch phases and endings, touches doubling as the primary button (first finger only), single-touch mode, axes,
+// and touches quicker than a frame.
 #include "tests/support/EngineFixture.h"
+
+#include <string>
+#include <vector>
 
 class InputTest : public EngineFixture {};
 
@@ -97,4 +101,109 @@ TEST_F(InputTest, OnlyTheFirstFingerIsThePrimaryButton) {
     EXPECT_TRUE(Input::getMouseButton(0));
     EXPECT_EQ(Input::getTouch(0).fingerId, 0);
     EXPECT_EQ(Input::getTouch(5).fingerId, 0) << "out of range reads as an empty touch";
+}
+
+// What the game sees of each frame: every touch as "id:phase", and the primary button's press and release.
+namespace {
+std::string seen() {
+    static const char* names[] = {"began", "moved", "stationary", "ended", "canceled"};
+    std::string s;
+    for (const Touch& t : Input::touches())
+        s += std::to_string(t.fingerId) + ":" + names[static_cast<int>(t.phase)] + " ";
+    if (Input::getMouseButtonDown(0)) s += "down ";
+    if (Input::getMouseButtonUp(0)) s += "up ";
+    if (!s.empty()) s.pop_back();
+    return s;
+}
+} // namespace
+
+TEST_F(InputTest, ATouchFasterThanAFrameIsSeenWholeOverTheFramesThatFollow) {
+    struct Step {
+        enum Kind { Down, Move, Up, Cancel } kind;
+        int finger;
+    };
+    using D = Step;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Step>> frames; // the events fed before each frame
+        std::vector<std::string> expected;     // what each frame shows, then one more with no events
+    };
+    const Case cases[] = {
+        {"a tap within one frame",
+         {{{D::Down, 0}, {D::Up, 0}}},
+         {"0:began down", "0:ended up", ""}},
+        {"a cancelled touch within one frame",
+         {{{D::Down, 2}, {D::Cancel, 2}}},
+         {"2:began down", "2:canceled up", ""}},
+        {"a move before the quick release",
+         {{{D::Down, 0}, {D::Move, 0}, {D::Up, 0}}},
+         {"0:began down", "0:ended up", ""}},
+        {"two taps within one frame",
+         {{{D::Down, 1}, {D::Up, 1}, {D::Down, 1}, {D::Up, 1}}},
+         {"1:began down", "1:ended up", "1:began down", "1:ended up", ""}},
+        {"the first tap's end and the second's start within one frame",
+         {{{D::Down, 1}}, {{D::Up, 1}, {D::Down, 1}}, {{D::Up, 1}}},
+         {"1:began down", "1:ended up", "1:began down", "1:ended up", ""}},
+        {"a new event keeps its place behind the ones waiting",
+         {{{D::Down, 1}, {D::Up, 1}, {D::Down, 1}}, {{D::Up, 1}}},
+         {"1:began down", "1:ended up", "1:began down", "1:ended up", ""}},
+        {"another finger is not held back",
+         {{{D::Down, 0}, {D::Up, 0}, {D::Down, 4}}, {{D::Up, 4}}},
+         {"0:began 4:began down", "0:ended 4:ended up", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::reset();
+        std::vector<std::string> got;
+        for (size_t f = 0; f < c.expected.size(); ++f) {
+            Input::beginFrame();
+            if (f < c.frames.size())
+                for (const Step& s : c.frames[f]) {
+                    if (s.kind == D::Down) Input::fingerDown(s.finger, {100, 200});
+                    if (s.kind == D::Move) Input::fingerMove(s.finger, {150, 250});
+                    if (s.kind == D::Up || s.kind == D::Cancel) Input::fingerUp(s.finger, s.kind == D::Cancel);
+                }
+            got.push_back(seen());
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(InputTest, HeldBackEventsReachTheListenerOnceAsTheyComeAndResetDropsThem) {
+    std::vector<InputEvent::Type> heard;
+    static std::vector<InputEvent::Type>* sink = nullptr;
+    sink = &heard;
+    Input::listener = [](const InputEvent& e) { sink->push_back(e.type); };
+    Input::beginFrame();
+    Input::fingerDown(0, {1, 1});
+    Input::fingerUp(0);
+    Input::fingerDown(0, {1, 1});
+    EXPECT_EQ(heard.size(), 3u) << "every event is heard in the frame it came in";
+    Input::beginFrame();
+    Input::beginFrame();
+    EXPECT_EQ(heard.size(), 3u) << "an event that takes effect later is not heard again";
+    Input::listener = nullptr;
+
+    Input::reset();
+    Input::beginFrame();
+    Input::fingerDown(0, {1, 1});
+    Input::fingerUp(0);
+    Input::reset();
+    Input::beginFrame();
+    EXPECT_EQ(seen(), "");
+}
+
+TEST_F(InputTest, AFloodOfQuickTapsMergesInsteadOfPilingUp) {
+    Input::beginFrame();
+    for (int i = 0; i < 200; ++i) {
+        Input::fingerDown(1, {1, 1});
+        Input::fingerUp(1);
+    }
+    int frames = 0;
+    for (; frames < 100 && Input::touchCount() > 0; ++frames) Input::beginFrame();
+    EXPECT_LE(frames, 64 + 2) << "the waiting line is bounded";
+    EXPECT_EQ(Input::touchCount(), 0) << "no touch is left down";
+    Input::beginFrame();
+    Input::fingerDown(1, {5, 5});
+    EXPECT_TRUE(Input::getMouseButtonDown(0)) << "the next tap is seen at once";
 }

@@ -97,3 +97,34 @@ TEST_F(DoubleTapDetectTest, ThePausedGameHoldsTheWindowOpen) {
     // Five frames of the window went by before the pause and ten after it.
     EXPECT_EQ(fired, (std::vector<std::string>{"single@70"}));
 }
+
+// At a slow browser's 20 frames a second both taps, or a tap's press and release, may come between two frames.
+TEST_F(DoubleTapDetectTest, TapsQuickerThanAFrameStillCount) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> frames; // the events before each frame: 'd' a press, 'u' a release
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a tap within one frame", {"", "du"}, {"single@7"}},
+        {"two taps within one frame", {"", "dudu"}, {"double@4"}},
+        {"the first tap's release and the second's press in one frame", {"", "d", "ud", "u"}, {"double@4"}},
+        {"two taps in two frames", {"", "du", "du"}, {"double@4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fired.clear();
+        detector->setEnabled(false);
+        detector->setEnabled(true);
+        for (frameNo = 1; frameNo <= 30; ++frameNo) {
+            Input::beginFrame();
+            if (static_cast<size_t>(frameNo) <= c.frames.size())
+                for (char e : c.frames[static_cast<size_t>(frameNo - 1)]) {
+                    if (e == 'd') Input::fingerDown(1, {500, 900});
+                    if (e == 'u') Input::fingerUp(1);
+                }
+            FrameLoop::tick(0.05f);
+        }
+        EXPECT_EQ(fired, c.expected);
+    }
+}
