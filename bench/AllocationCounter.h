@@ -5,12 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 // Allocations since the program started.
 long long allocationCount();
 // While on, every allocation also passes through allocatedWhileMeasuring(), a place for a debugger's breakpoint.
 void measureAllocations(bool on);
+
+// With QEL_ALLOC_TRACE=1 in the environment, a bench can learn where its frames allocate: between
+// traceFrameBegin() and traceFrameKeep() or traceFrameDrop(), each allocation records its backtrace into fixed
+// buffers (the hook itself allocates nothing). Kept frames join a table keyed by label and call stack, which
+// printAllocationTrace() symbolizes (through addr2line) and prints. Without the variable these calls do nothing.
+bool allocationTraceEnabled();
+void traceFrameBegin();
+// `label` must outlive the trace (a literal, or the key of a map that stays).
+void traceFrameKeep(const char* label);
+void traceFrameDrop();
+void printAllocationTrace(std::FILE* out);
 
 // A frame's share of the 60 Hz budget.
 inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
@@ -32,7 +44,9 @@ void measuredFrames(benchmark::State& state, Frame&& frame) {
     measureAllocations(true);
     for (auto _ : state) {
         const double start = threadCpuMs();
+        traceFrameBegin();
         frame();
+        traceFrameKeep("frame");
         busiest = std::max(busiest, threadCpuMs() - start);
         ++frames;
     }
@@ -41,4 +55,5 @@ void measuredFrames(benchmark::State& state, Frame&& frame) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["busiest_ms"] = busiest;
     state.counters["budget_ratio"] = busiest / kFrameBudgetMs;
+    printAllocationTrace(stderr);
 }

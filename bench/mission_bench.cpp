@@ -16,6 +16,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -57,6 +59,7 @@ void BM_MissionHeadless(benchmark::State& state) {
             const long long allocsBefore = allocationCount();
             const size_t logBefore = Log::entries().size();
             const double frameStart = threadCpuMs();
+            traceFrameBegin();
             Input::beginFrame();
             ++frame;
             pilot.feed(frame);
@@ -72,17 +75,25 @@ void BM_MissionHeadless(benchmark::State& state) {
             }
             ++inScene;
             // The stages are the scenes named "QelPScene1-FP" and on; cutscenes and screens are left out.
-            if (scene.rfind("QelPScene", 0) != 0) continue;
-            StageFigures& s = stages[scene];
+            if (scene.rfind("QelPScene", 0) != 0) {
+                traceFrameDrop();
+                continue;
+            }
+            const auto stage = stages.try_emplace(scene).first;
+            StageFigures& s = stage->second;
             ++s.frames;
             s.busiestMs = std::max(s.busiestMs, ms);
             // A frame that logs (a save written, a checkpoint) does something once, not steadily.
             if (inScene > kWarmFrames && Log::entries().size() == logBefore) {
                 ++s.steadyFrames;
                 s.steadyAllocs += allocs;
+                traceFrameKeep(stage->first.c_str());
+            } else {
+                traceFrameDrop();
             }
         }
         measureAllocations(false);
+        printAllocationTrace(stderr);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double game = static_cast<double>(frame) / 60.0;
         state.counters["game_seconds"] = game;
@@ -103,7 +114,27 @@ void BM_MissionHeadless(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_MissionHeadless)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
-BENCHMARK_MAIN();
+// The seeds are 3 and 8, or those listed in QEL_MISSION_SEEDS ("1,2,5").
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    auto* mission = benchmark::RegisterBenchmark("BM_MissionHeadless", BM_MissionHeadless);
+    mission->Unit(benchmark::kMillisecond)->Iterations(1);
+    const char* list = std::getenv("QEL_MISSION_SEEDS");
+    if (!list || !*list) list = "3,8";
+    for (const char* p = list; *p;) {
+        char* end = nullptr;
+        const long long seed = std::strtoll(p, &end, 10);
+        if (end == p || seed < 0 || (*end && *end != ',')) {
+            std::fprintf(stderr, "QEL_MISSION_SEEDS: '%s' is not a list of seeds such as 1,2,5\n", list);
+            return 2;
+        }
+        mission->Arg(seed);
+        p = *end ? end + 1 : end;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
