@@ -1,4 +1,4 @@
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationHooks.h"
 
 #include <execinfo.h>
 #include <link.h>
