@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // What a suspended routine is waiting for.
 struct RoutineWait {
@@ -62,6 +63,15 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 } // namespace routine_detail
+
+// Puts frames for `count` routines of the kind `make()` returns into the free lists, before play, so that `count` of
+// them may then run together without allocating. The routines are made and dropped without running a step.
+template <class Make>
+void reserveRoutineFrames(int count, Make&& make) {
+    std::vector<Routine> held;
+    held.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) held.push_back(make());
+}
 
 // Resume in the next frame.
 routine_detail::WaitAwaiter nextFrame();
