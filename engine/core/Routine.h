@@ -64,14 +64,19 @@ struct WaitAwaiter {
 };
 } // namespace routine_detail
 
-// Puts frames for `count` routines of the kind `make()` returns into the free lists, before play, so that `count` of
-// them may then run together without allocating. The routines are made and dropped without running a step.
-template <class Make>
-void reserveRoutineFrames(int count, Make&& make) {
-    std::vector<Routine> held;
-    held.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) held.push_back(make());
-}
+// Routines made before play and held together, never run a step, then dropped with the reservation: their frames
+// stay in the free lists, so as many routines of the same kinds may later run together without allocating. Kinds
+// whose frames share a size class count together, as they are held together.
+class RoutineReservation {
+public:
+    template <class Make>
+    void add(int count, Make&& make) {
+        for (int i = 0; i < count; ++i) held_.push_back(make());
+    }
+
+private:
+    std::vector<Routine> held_;
+};
 
 // Resume in the next frame.
 routine_detail::WaitAwaiter nextFrame();

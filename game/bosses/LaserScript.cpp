@@ -21,12 +21,13 @@ void LaserScript::onBuilt() {
     // A shot runs these together: a growth and a shrink per strand, the hold, the switch-off, the shot itself and
     // its update. Their frames are made now, so the first shot, late in a fight, takes them from the free lists.
     const int strands = static_cast<int>(lineRenderers.size());
-    reserveRoutineFrames(strands, [this] { return GrowLaser({}, 0); });
-    reserveRoutineFrames(strands, [this] { return ShrinkLaser({}); });
-    reserveRoutineFrames(1, [this] { return HoldLaser(); });
-    reserveRoutineFrames(1, [this] { return DisableLaser(0); });
-    reserveRoutineFrames(1, [this] { return ShootLaserRoutine(0); });
-    reserveRoutineFrames(1, [this] { return UpdateLaserRoutine(); });
+    RoutineReservation frames;
+    frames.add(strands, [this] { return GrowLaser({}, 0); });
+    frames.add(strands, [this] { return ShrinkLaser({}); });
+    frames.add(1, [this] { return HoldLaser(); });
+    frames.add(1, [this] { return DisableLaser(0); });
+    frames.add(1, [this] { return ShootLaserRoutine(0); });
+    frames.add(1, [this] { return UpdateLaserRoutine(); });
 }
 
 void LaserScript::onStart() { preparaRayo(); }

@@ -328,7 +328,11 @@ struct Beam : Component {
 TEST_F(RoutineTest, ReservedFramesLetRoutinesStartWithoutAllocating) {
     Beam* beam = nullptr;
     loadScene([&](Scene& s) { beam = &s.create("beam").addComponent<Beam>(); });
-    reserveRoutineFrames(6, [&] { return beam->hum(0); });
+    {
+        RoutineReservation frames;
+        frames.add(4, [&] { return beam->hum(0); });
+        frames.add(2, [&] { return beam->hum(1); });
+    }
     EXPECT_EQ(beam->ticks, 0);
     frame();
     const long long allocations = allocationsDuring([&] {
