@@ -1,7 +1,7 @@
 // The whole mission as the autopilot flies it headless from an empty data directory, on "Normal" (won when it reaches
 // the reward room): game time against real time, the process's peak memory, and for each stage its busiest frame (CPU time) against the 16.7 ms budget
 // and the allocations of its steady frames (past its first minute, leaving out the frames that log: saves,
-// checkpoints).
+// checkpoints). With QEL_ALLOC_TRACE=1 the call stacks of those allocations are printed at the end, by stage.
 #include "app/Autopilot.h"
 #include "bench/AllocationCounter.h"
 #include "content/Content.h"
