@@ -53,16 +53,15 @@ bool drawsSomething(const GameObject& g, float alpha) {
     return s && s->enabled();
 }
 
-// Fills `e` in place, so that a list read every frame keeps its strings' storage.
+// Fills `e` in place; its strings are views of the widgets' own.
 void uiElement(const GameObject& g, UiElement& e) {
     // Screen pixels from the bottom left, turned into the input's pixels from the top left.
     float x = 0, y = 0, w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->screenRect(x, y, w, h);
     const Text* t = g.getComponent<Text>();
     const Button* b = g.getComponent<Button>();
-    e.name.assign(g.name);
-    if (t && t->enabled()) e.text.assign(t->text);
-    else e.text.clear();
+    e.name = g.name;
+    e.text = t && t->enabled() ? std::string_view(t->text) : std::string_view();
     e.x = x;
     e.y = static_cast<float>(Screen::height()) - (y + h);
     e.w = w;
@@ -89,8 +88,8 @@ Json visibleUiJson() {
     Json out = Json::array();
     for (const UiElement& e : elements) {
         Json j;
-        j["name"] = e.name;
-        j["text"] = e.text;
+        j["name"] = std::string(e.name);
+        j["text"] = std::string(e.text);
         j["rect"] = Json::array({number(e.x), number(e.y), number(e.w), number(e.h)});
         j["interactable"] = e.interactable;
         out.push_back(std::move(j));

@@ -6,14 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 nlohmann::ordered_json dumpState(long long frame);
 
-// One UI element that puts something on the screen; its rect in input pixels from the top left.
+// One UI element that puts something on the screen; its rect in input pixels from the top left. The name and the
+// text are the object's and the widget's own strings, seen, not copied: read them before the UI changes.
 struct UiElement {
-    std::string name;
-    std::string text;
+    std::string_view name;
+    std::string_view text;
     float x = 0, y = 0, w = 0, h = 0;
     bool interactable = false;
 };

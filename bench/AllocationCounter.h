@@ -1,16 +1,13 @@
 // Counts every heap allocation of the program, through every form of operator new, for the benchmarks'
-// allocations-per-frame figures. Linked into each benchmark program.
+// allocations-per-frame figures. Linked into each benchmark program and the unit tests (through AllocationHooks.h).
 #pragma once
+
+#include "bench/AllocationHooks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
-
-// Allocations since the program started.
-long long allocationCount();
-// While on, every allocation also passes through allocatedWhileMeasuring(), a place for a debugger's breakpoint.
-void measureAllocations(bool on);
 
 // A frame's share of the 60 Hz budget.
 inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
@@ -32,7 +29,9 @@ void measuredFrames(benchmark::State& state, Frame&& frame) {
     measureAllocations(true);
     for (auto _ : state) {
         const double start = threadCpuMs();
+        traceFrameBegin();
         frame();
+        traceFrameKeep("frame");
         busiest = std::max(busiest, threadCpuMs() - start);
         ++frames;
     }
@@ -41,4 +40,5 @@ void measuredFrames(benchmark::State& state, Frame&& frame) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["busiest_ms"] = busiest;
     state.counters["budget_ratio"] = busiest / kFrameBudgetMs;
+    printAllocationTrace(stderr);
 }

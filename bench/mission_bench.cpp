@@ -2,7 +2,8 @@
 // the reward room): game time against real time, the process's peak memory, and for each stage its busiest frame of
 // logic and physics (CPU time of the frame loop, the autopilot left out) against the 16.7 ms budget, apart from the
 // frames that load it, and the allocations of its steady frames (past its first minute, leaving out the frames that
-// log: saves, checkpoints).
+// log: saves, checkpoints). With QEL_ALLOC_TRACE=1 the call stacks of those allocations are printed at the end, by
+// stage.
 #include "app/Autopilot.h"
 #include "bench/AllocationCounter.h"
 #include "content/Content.h"
@@ -17,6 +18,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -60,6 +63,7 @@ void BM_MissionHeadless(benchmark::State& state) {
         while (frame < kFrameLimit && !Application::quitRequested) {
             const long long allocsBefore = allocationCount();
             const size_t logBefore = Log::entries().size();
+            traceFrameBegin();
             Input::beginFrame();
             ++frame;
             pilot.feed(frame);
@@ -76,8 +80,12 @@ void BM_MissionHeadless(benchmark::State& state) {
             }
             ++inScene;
             // The stages are the scenes named "QelPScene1-FP" and on; cutscenes and screens are left out.
-            if (scene.rfind("QelPScene", 0) != 0) continue;
-            StageFigures& s = stages[scene];
+            if (scene.rfind("QelPScene", 0) != 0) {
+                traceFrameDrop();
+                continue;
+            }
+            const auto stage = stages.try_emplace(scene).first;
+            StageFigures& s = stage->second;
             ++s.frames;
             if (inScene <= kLoadFrames) s.loadMs = std::max(s.loadMs, ms);
             else s.busiestMs = std::max(s.busiestMs, ms);
@@ -85,9 +93,13 @@ void BM_MissionHeadless(benchmark::State& state) {
             if (inScene > kWarmFrames && Log::entries().size() == logBefore) {
                 ++s.steadyFrames;
                 s.steadyAllocs += allocs;
+                traceFrameKeep(stage->first.c_str());
+            } else {
+                traceFrameDrop();
             }
         }
         measureAllocations(false);
+        printAllocationTrace(stderr);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double game = static_cast<double>(frame) / 60.0;
         state.counters["game_seconds"] = game;
@@ -109,7 +121,27 @@ void BM_MissionHeadless(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_MissionHeadless)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
-BENCHMARK_MAIN();
+// The seeds are 3 and 8, or those listed in QEL_MISSION_SEEDS ("1,2,5").
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    auto* mission = benchmark::RegisterBenchmark("BM_MissionHeadless", BM_MissionHeadless);
+    mission->Unit(benchmark::kMillisecond)->Iterations(1);
+    const char* list = std::getenv("QEL_MISSION_SEEDS");
+    if (!list || !*list) list = "3,8";
+    for (const char* p = list; *p;) {
+        char* end = nullptr;
+        const long long seed = std::strtoll(p, &end, 10);
+        if (end == p || seed < 0 || (*end && *end != ',')) {
+            std::fprintf(stderr, "QEL_MISSION_SEEDS: '%s' is not a list of seeds such as 1,2,5\n", list);
+            return 2;
+        }
+        mission->Arg(seed);
+        p = *end ? end + 1 : end;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -86,6 +86,9 @@ AllyLifeController& addLife(GameObject& ship) {
 }
 
 void wingBody(GameObject& ship, const char* art, Vector3 hull) {
+    // Its four parts, at most two hit flashes (0.5 s, hits 0.3 s apart or more) and a glow per repair of the last
+    // 1.5 s, as children: room for them all, so their hand-outs in play do not grow the list.
+    ship.transform().reserveChildren(32);
     ship.tag = "Ally";
     ship.layer = PhysicsLayers::Ally;
     auto& box = ship.addComponent<BoxCollider>();

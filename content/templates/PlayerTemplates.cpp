@@ -73,9 +73,15 @@ ControlPuntoDeMira& addTouchHint(GameObject& root, Vector3 at) {
     return hint.addComponent<ControlPuntoDeMira>();
 }
 
+// The hero carries its effects as children: its own seven parts, at most two hit flashes (0.5 s each, hits 0.3 s
+// apart or more) and one 1.5 s glow for each pickup collected in the last 1.5 s. Room for 32 keeps their hand-outs
+// in play from growing the list.
+constexpr size_t kShipChildren = 32;
+
 void buildPlayerShipP(GameObject& root) {
     root.tag = "Player";
     root.layer = PhysicsLayers::Ship;
+    root.transform().reserveChildren(kShipChildren);
 
     root.addComponent<FPPoolID>();
     // The hull: the one contact collider, as wide as the wings so that the ship stays whole on screen at the
@@ -122,6 +128,7 @@ void buildPlayerShipP(GameObject& root) {
 void buildPlayerShipL(GameObject& root) {
     root.tag = "Player";
     root.layer = PhysicsLayers::Ship;
+    root.transform().reserveChildren(kShipChildren);
     root.addComponent<FPPoolID>();
     // The one contact collider: thin toward the camera (local x), as its height lowers the ship's top limit.
     auto& hull = root.addComponent<BoxCollider>();

@@ -71,6 +71,25 @@ public:
         getComponents<T>(out);
         for (GameObject* ch : transform_.children()) ch->getComponentsInChildren<T>(out, includeInactive);
     }
+    // Calls fn(T&) on each live T of this object, as getComponents would list them, without a list to fill.
+    template <class T, class Fn>
+    void forEachComponent(Fn&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get()); t && t->alive()) fn(*t);
+    }
+    // As getComponentsInChildren, depth first, without a list. fn may take the object it is given out of its
+    // parent (or out of the tree): the walk goes on with that object's next sibling.
+    template <class T, class Fn>
+    void forEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        forEachComponent<T>(fn);
+        const std::vector<GameObject*>& children = transform_.children();
+        for (size_t i = 0; i < children.size();) {
+            GameObject* child = children[i];
+            child->forEachComponentInChildren<T>(fn, includeInactive);
+            if (i < children.size() && children[i] == child) ++i;
+        }
+    }
     // Nearest self-or-ancestor carrying T.
     template <class T>
     T* getComponentInParent() const {

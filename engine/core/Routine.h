@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // What a suspended routine is waiting for.
 struct RoutineWait {
@@ -62,6 +63,20 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 } // namespace routine_detail
+
+// Routines made before play and held together, never run a step, then dropped with the reservation: their frames
+// stay in the free lists, so as many routines of the same kinds may later run together without allocating. Kinds
+// whose frames share a size class count together, as they are held together.
+class RoutineReservation {
+public:
+    template <class Make>
+    void add(int count, Make&& make) {
+        for (int i = 0; i < count; ++i) held_.push_back(make());
+    }
+
+private:
+    std::vector<Routine> held_;
+};
 
 // Resume in the next frame.
 routine_detail::WaitAwaiter nextFrame();

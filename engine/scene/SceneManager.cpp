@@ -32,6 +32,14 @@ Scene* build(std::string_view name) {
     st().scenes.push_back(std::make_unique<Scene>(std::string(name)));
     Scene* s = st().scenes.back().get();
     it->second(*s);
+    // As with a template's copies: buffers are sized now, so objects first switched on in play allocate nothing.
+    // Index loops: an onBuilt may build more objects into the scene.
+    const auto& objects = s->objects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& components = objects[i]->components();
+        for (size_t j = 0; j < components.size(); ++j)
+            if (components[j]->alive()) components[j]->onBuilt();
+    }
     return s;
 }
 

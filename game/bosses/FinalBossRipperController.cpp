@@ -21,8 +21,6 @@
 #include "game/player/ControlPuntoDeMira.h"
 #include "game/player/PlayerShooting.h"
 
-#include <vector>
-
 namespace {
 constexpr const char* kTagJefe = "EnemyRipperFinalBoss";
 constexpr int kPuntosJefe = 10000;
@@ -36,14 +34,6 @@ void enciende(const Ref<GameObject>& efecto) {
 }
 void apaga(const Ref<GameObject>& efecto) {
     if (GameObject* g = efecto.get()) g->setActive(false);
-}
-
-// Scratch lists for the searches of the ship's end, kept so that a later fight reuses them.
-template <class T>
-std::vector<T*>& lista() {
-    static std::vector<T*> v;
-    v.clear();
-    return v;
 }
 } // namespace
 
@@ -73,12 +63,10 @@ void FinalBossRipperController::preparaJefe(bool entregado) {
     apaga(particulasFuegoNave3);
     apaga(particulasFuegoNave4);
     if (!entregado) return;
-    auto& torretas = lista<FinalBossTurretLifeController>();
-    gameObject().getComponentsInChildren(torretas);
-    for (FinalBossTurretLifeController* t : torretas) t->onHandOut();
-    auto& cascos = lista<RipperShipCollisionController>();
-    gameObject().getComponentsInChildren(cascos);
-    for (RipperShipCollisionController* c : cascos) c->onHandOut();
+    gameObject().forEachComponentInChildren<FinalBossTurretLifeController>(
+        [](FinalBossTurretLifeController& t) { t.onHandOut(); });
+    gameObject().forEachComponentInChildren<RipperShipCollisionController>(
+        [](RipperShipCollisionController& c) { c.onHandOut(); });
 }
 
 bool FinalBossRipperController::CompruebaTodaTorretasKO() const {
@@ -227,21 +215,21 @@ void FinalBossRipperController::retiraNave() {
 
 void FinalBossRipperController::liberaNave() {
     GameController::FinalBossDeployed = false;
-    auto& rayos = lista<LaserScript>();
-    gameObject().getComponentsInChildren(rayos, true);
-    for (LaserScript* l : rayos) {
-        GameObject& rayo = l->gameObject();
-        rayo.transform().setParent(nullptr, true);
-        if (auto* id = rayo.getComponent<FPPoolID>(); id && id->objetoPadre) returnToPool(rayo);
-    }
+    // Each beam leaves the ship as it is met; the walk goes on with the next.
+    gameObject().forEachComponentInChildren<LaserScript>(
+        [](LaserScript& l) {
+            GameObject& rayo = l.gameObject();
+            rayo.transform().setParent(nullptr, true);
+            if (auto* id = rayo.getComponent<FPPoolID>(); id && id->objetoPadre) returnToPool(rayo);
+        },
+        true);
 }
 
 void FinalBossRipperController::onReturn() {
     if (FinalBossLASERFINALController* laser = scriptLaserFinal.get()) laser->intanciaLaserFinal = nullptr;
     DestroyByTime::releaseAttachedEffects(gameObject());
-    auto& armas = lista<FinalBossWeaponController>();
-    gameObject().getComponentsInChildren(armas, true);
-    for (FinalBossWeaponController* w : armas) w->CancelFire();
+    gameObject().forEachComponentInChildren<FinalBossWeaponController>(
+        [](FinalBossWeaponController& w) { w.CancelFire(); }, true);
     GameController::puntuacionJugador += kPuntosJefe;
     armaJugador(true);
 }

@@ -16,8 +16,6 @@
 #include "game/enemies/DestroyByTime.h"
 #include "game/frontend/QelNewGameMenuController.h"
 
-#include <vector>
-
 void FinalBossTurretLifeController::onBuilt() {
     // Room for the look's materials, so that the activations in play do not allocate.
     size_t n = 4;
@@ -110,10 +108,8 @@ void FinalBossTurretLifeController::Destruction(bool golpeadoPorDisparo) {
         return;
     }
     // The turret stays on the ship, switched off; it never goes to a pool.
-    static std::vector<FinalBossWeaponController*> armas;
-    armas.clear();
-    gameObject().getComponentsInChildren(armas, true);
-    for (FinalBossWeaponController* w : armas) w->CancelFire();
+    gameObject().forEachComponentInChildren<FinalBossWeaponController>(
+        [](FinalBossWeaponController& w) { w.CancelFire(); }, true);
     gameObject().setActive(false);
     onReturn();
     onHandOut();

@@ -18,6 +18,16 @@ void LaserScript::ponAnchura(LineRenderer& lr, float w) { lr.startWidth = lr.end
 void LaserScript::onBuilt() {
     lrWidth.reserve(lineRenderers.size());
     psChilds.reserve(8);
+    // A shot runs these together: a growth and a shrink per strand, the hold, the switch-off, the shot itself and
+    // its update. Their frames are made now, so the first shot, late in a fight, takes them from the free lists.
+    const int strands = static_cast<int>(lineRenderers.size());
+    RoutineReservation frames;
+    frames.add(strands, [this] { return GrowLaser({}, 0); });
+    frames.add(strands, [this] { return ShrinkLaser({}); });
+    frames.add(1, [this] { return HoldLaser(); });
+    frames.add(1, [this] { return DisableLaser(0); });
+    frames.add(1, [this] { return ShootLaserRoutine(0); });
+    frames.add(1, [this] { return UpdateLaserRoutine(); });
 }
 
 void LaserScript::onStart() { preparaRayo(); }

@@ -3,20 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/presentation/ParticleSystem.h"
 
-#include <vector>
-
 void ParticleSystemController::onStart() { recoloreaParticulas(); }
 void ParticleSystemController::onHandOut() { recoloreaParticulas(); }
 
 void ParticleSystemController::recoloreaParticulas() {
     if (!changeColor) return;
-    static std::vector<ParticleSystem*> sistemas;
-    sistemas.clear();
-    gameObject().getComponentsInChildren(sistemas, true);
-    for (ParticleSystem* ps : sistemas) {
-        ps->startColor = ChangeHUE(ps->startColor, newMaxColor);
-        ps->endColor = ChangeHUE(ps->endColor, newMaxColor);
-    }
+    gameObject().forEachComponentInChildren<ParticleSystem>(
+        [this](ParticleSystem& ps) {
+            ps.startColor = ChangeHUE(ps.startColor, newMaxColor);
+            ps.endColor = ChangeHUE(ps.endColor, newMaxColor);
+        },
+        true);
 }
 
 Gradient ParticleSystemController::ChangeGradientColor(const Gradient& oldGradient, Color newColor) const {

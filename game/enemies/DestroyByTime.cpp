@@ -12,8 +12,6 @@
 #include "game/player/LandscapePlayerLifeController.h"
 #include "game/player/PlayerLifeController.h"
 
-#include <vector>
-
 void DestroyByTime::onStart() {
     if (!Pool::present()) {
         destroy(gameObject(), lifetime);
@@ -70,16 +68,10 @@ void DestroyByTime::onFrame() {
 }
 
 void DestroyByTime::releaseAttachedEffects(GameObject& owner) {
-    static std::vector<DestroyByTime*> efectos = [] {
-        std::vector<DestroyByTime*> v;
-        v.reserve(64);
-        return v;
-    }();
-    efectos.clear();
-    owner.getComponentsInChildren(efectos);
-    for (DestroyByTime* d : efectos) {
-        Transform& t = d->transform();
+    // Each effect leaves its carrier as it is met; the walk goes on with the next.
+    owner.forEachComponentInChildren<DestroyByTime>([](DestroyByTime& d) {
+        Transform& t = d.transform();
         if (t.parent()) t.setParent(nullptr, true);
-        d->lifetime = 0;
-    }
+        d.lifetime = 0;
+    });
 }

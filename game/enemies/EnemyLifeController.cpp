@@ -16,7 +16,6 @@
 #include "game/frontend/QelNewGameMenuController.h"
 
 #include <string_view>
-#include <vector>
 
 namespace {
 constexpr std::string_view kBlend = "_Blend";
@@ -151,10 +150,7 @@ void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
         if (auto* meteoro = getComponent<MeteorSpawnFragments>()) meteoro->spawnMeteorFragments();
     }
     if (conPool && especialEnemyFP) {
-        static std::vector<EnemyWeaponController*> armas;
-        armas.clear();
-        gameObject().getComponents(armas);
-        for (EnemyWeaponController* w : armas) w->CancelFire();
+        gameObject().forEachComponent<EnemyWeaponController>([](EnemyWeaponController& w) { w.CancelFire(); });
         gameObject().setActive(false);
         onReturn();
         preparaEnemigo();

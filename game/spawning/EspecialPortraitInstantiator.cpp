@@ -34,6 +34,10 @@ void EspecialPortraitInstantiator::calculaLimites(bool primeraVez) {
     CentroPantalla = 0;
 }
 
+void EspecialPortraitInstantiator::onBuilt() {
+    objectsInstanciados.reserve(static_cast<size_t>(desiredCount > 0 ? desiredCount : 0));
+}
+
 void EspecialPortraitInstantiator::onStart() {
     // RIZO's side is rolled once; the arrow of the other side is dropped so only the right one can show.
     for (const Template* t : availableObjects) {

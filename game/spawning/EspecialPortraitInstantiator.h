@@ -41,6 +41,7 @@ public:
     Ref<GameObject> spawnPosition;
     GameObjectRefs objectsInstanciados;
 
+    void onBuilt() override;
     void onStart() override;
     void onFrame() override;
 

@@ -9,11 +9,19 @@
 #include "game/spawning/Orv_TextureOffset.h"
 #include "game/spawning/SpawnBounds.h"
 
+#include <algorithm>
+
 void LandscapeArrayInstantiator::calculaLimites() {
     if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
     limiteDer = screenBounds.x;
     limiteSup = screenBounds.y - 10.5f;
     limiteInf = -limiteSup;
+}
+
+// Each enabling keeps at most the count it finds, so the authored count bounds the wave's list.
+void LandscapeArrayInstantiator::onBuilt() {
+    velocidadesOriginalScroll.reserve(scriptsFondoPantalla.size());
+    objectsInstanciados.reserve(static_cast<size_t>(std::max(desiredCount, 0)));
 }
 
 void LandscapeArrayInstantiator::onEnable() {

@@ -32,6 +32,7 @@ public:
     std::vector<float> velocidadesOriginalScroll;
     GameObjectRefs objectsInstanciados;
 
+    void onBuilt() override;
     void onEnable() override;
     void onFrame() override;
 

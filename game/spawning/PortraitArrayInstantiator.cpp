@@ -14,6 +14,8 @@ void PortraitArrayInstantiator::calculaLimites(bool primeraVez) {
     limiteSup = screenBounds.y - taraBoundsY;
 }
 
+void PortraitArrayInstantiator::onBuilt() { velocidadesOriginalScroll.reserve(scriptsFondoPantalla.size()); }
+
 void PortraitArrayInstantiator::onStart() {
     spawnValuesY = 5;
     velocidadesOriginalScroll.clear();

@@ -30,6 +30,7 @@ public:
     std::vector<Ref<Orv_TextureOffset>> scriptsFondoPantalla;
     std::vector<float> velocidadesOriginalScroll;
 
+    void onBuilt() override;
     void onStart() override;
     void onFrame() override;
 

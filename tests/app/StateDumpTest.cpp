@@ -2,6 +2,7 @@
 #include "app/StateDump.h"
 
 #include "engine/ui/Widgets.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineFixture.h"
 
 #include <map>
@@ -81,4 +82,28 @@ TEST_F(StateDumpTest, TheUiListHoldsWhatTheScreenShowsInInputCoordinates) {
     EXPECT_EQ(ui["Play"]["interactable"], true);
     EXPECT_EQ(ui["Play"]["text"], "");
     EXPECT_EQ(ui["Greyed"]["interactable"], false);
+}
+
+// The autopilot reads the list every few frames of a dialog: a longer line than any before takes no new storage.
+TEST_F(StateDumpTest, ReadingTheUiAgainAllocatesNothingWhenItsTextsGrow) {
+    Text* line = nullptr;
+    GameObject* box = nullptr;
+    loadScene([&](Scene& s) {
+        GameObject& canvas = s.create("Canvas");
+        canvas.addComponent<Canvas>();
+        box = &canvas.createChild("DialogBox");
+        place(*box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 200});
+        line = &text(*box, "Hi.");
+    });
+    std::vector<UiElement> ui;
+    ui.reserve(8);
+    visibleUi(ui);
+    ASSERT_EQ(ui.size(), 1u);
+    line->text = "A line of the dialog far longer than any the box has shown so far, and its speaker's name.";
+    box->name = "DialogBoxWithAMuchLongerNameThanBefore";
+    const long long allocations = allocationsDuring([&] { visibleUi(ui); });
+    ASSERT_EQ(ui.size(), 1u);
+    EXPECT_EQ(ui[0].text, line->text);
+    EXPECT_EQ(ui[0].name, box->name);
+    EXPECT_EQ(allocations, 0);
 }

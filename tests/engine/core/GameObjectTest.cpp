@@ -1,4 +1,5 @@
 // Component searches over the hierarchy: depth first, inactive objects only when asked.
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
@@ -57,9 +58,41 @@ TEST_F(GameObjectTest, SearchesGoDepthFirstAndSeeInactiveOnlyWhenAsked) {
         std::vector<Marker*> all;
         c.from->getComponentsInChildren<Marker>(all, c.includeInactive);
         EXPECT_EQ(all.size(), c.all);
+        // The walk without a list meets the same components in the same order.
+        std::vector<Marker*> walked;
+        c.from->forEachComponentInChildren<Marker>([&](Marker& m) { walked.push_back(&m); }, c.includeInactive);
+        EXPECT_EQ(walked, all);
     }
     // The ancestor walk ignores activity: pooled roots are looked up from inactive children too.
     EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a1");
     destroy(*a1->getComponent<Marker>());
     EXPECT_EQ(a1->getComponentInParent<Marker>()->id, "a");
+}
+
+// A walk whose callback takes each marked child out of the tree (attached effects let go of their carrier) still
+// meets every child, and lists nothing on the heap.
+TEST_F(GameObjectTest, WalkGoesOnWhenTheVisitedChildLeavesItsParent) {
+    GameObject* root = nullptr;
+    loadScene([&](Scene& s) {
+        root = &s.create("root");
+        for (const char* id : {"a", "b", "c", "d"}) {
+            GameObject& child = root->createChild(id);
+            child.addComponent<Marker>(id);
+            child.createChild(std::string(id) + "1").addComponent<Marker>(std::string(id) + "1");
+        }
+        root->transform().child(1).gameObject().addComponent<Marker>("b-second");
+    });
+    frame();
+    std::string order;
+    order.reserve(64);
+    const long long allocations = allocationsDuring([&] {
+        root->forEachComponentInChildren<Marker>([&](Marker& m) {
+            order += m.id;
+            order += ' ';
+            if (m.id.size() == 1) m.transform().setParent(nullptr, true);
+        });
+    });
+    EXPECT_EQ(order, "a a1 b b-second b1 c c1 d d1 ");
+    EXPECT_EQ(root->transform().childCount(), 0);
+    EXPECT_EQ(allocations, 0);
 }

@@ -1,7 +1,9 @@
 // Routines (first step at once, waits, stop, restarting themselves, waiting on a held load, reading this frame's
 // input) and repeating calls (interval fixed at start, cancelled from inside, one-shot, owners that die).
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineFixture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -304,4 +306,38 @@ TEST_F(RoutineInUseTest, PendingCallsAndRoutinesDieWithTheirOwner) {
         if (!c.destroyObject) destroy(g);
         frame();
     }
+}
+
+namespace {
+// A routine with a frame of a size no other test's routines take, so that its free list starts empty.
+struct Beam : Component {
+    int ticks = 0;
+    Routine hum(int id) {
+        std::array<char, 1800> trace{};
+        trace[static_cast<size_t>(id) % trace.size()] = 1;
+        while (trace[static_cast<size_t>(id) % trace.size()]) {
+            ++ticks;
+            co_await seconds(0.1f);
+        }
+    }
+};
+} // namespace
+
+// A component that runs several routines together late in play (a boss's beams) fills their frames' free list
+// while it is built: starting them all then allocates nothing, and the reserved routines never ran.
+TEST_F(RoutineTest, ReservedFramesLetRoutinesStartWithoutAllocating) {
+    Beam* beam = nullptr;
+    loadScene([&](Scene& s) { beam = &s.create("beam").addComponent<Beam>(); });
+    {
+        RoutineReservation frames;
+        frames.add(4, [&] { return beam->hum(0); });
+        frames.add(2, [&] { return beam->hum(1); });
+    }
+    EXPECT_EQ(beam->ticks, 0);
+    frame();
+    const long long allocations = allocationsDuring([&] {
+        for (int i = 0; i < 6; ++i) beam->startRoutine(beam->hum(i));
+    });
+    EXPECT_EQ(beam->ticks, 6);
+    EXPECT_EQ(allocations, 0);
 }

@@ -1,4 +1,5 @@
 // Scene loading: held asynchronous loads, additive loads and unloads, unknown names.
+#include "tests/support/Allocations.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
@@ -89,4 +90,35 @@ TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
     frame();
     EXPECT_NE(Runtime::get().find("stay"), nullptr);
     EXPECT_TRUE(Log::contains("Scene 'NoSuchScene' does not exist"));
+}
+
+// What a scene builds is sized at the load, as a template's copies are: an object kept switched off until late in
+// play lights up without allocating.
+TEST_F(SceneLoadTest, ObjectsBuiltOffAreSizedAtTheLoad) {
+    struct Sized : Component {
+        int builds = 0, creates = 0;
+        void onBuilt() override { ++builds; }
+        void onCreate() override { ++creates; }
+    };
+    GameObject* off = nullptr;
+    Sized* sized = nullptr;
+    ParticleSystem* ps = nullptr;
+    loadScene([&](Scene& s) {
+        off = &s.create("off");
+        off->setActive(false);
+        sized = &off->addComponent<Sized>();
+        ps = &off->createChild("fire").addComponent<ParticleSystem>();
+        ps->maxParticles = 200;
+        ps->emission.rateOverTime = 0;
+        ps->burstCount = 200;
+        ps->playOnEnable = true;
+    });
+    frame();
+    EXPECT_EQ(sized->builds, 1);
+    EXPECT_EQ(sized->creates, 0);
+    EXPECT_GE(ps->particles().capacity(), 200u);
+    const long long allocations = allocationsDuring([&] { off->setActive(true); });
+    EXPECT_EQ(ps->particleCount(), 200);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(sized->builds, 1);
 }

@@ -1,5 +1,6 @@
 // Wave spawners: rhythm on game time, start and cancel, death stop, placement rules and counts.
 #include "tests/game/enemies/EnemyFixture.h"
+#include "tests/support/Allocations.h"
 
 #include "game/core/GameController.h"
 #include "game/enemies/EnemyLifeController.h"
@@ -212,4 +213,27 @@ TEST_F(WaveSpawnersTest, WithoutAPoolTimedWavesMakeCopies) {
     w.SpawnRepeatingObject();
     runSeconds(0.5f);
     EXPECT_EQ(countLive("WaveGrunt"), 2);
+}
+
+// A stage builds its landscape waves switched off and enables each in turn, late in play: the enabling, which
+// sizes the wave's lists, finds their room made at the load.
+TEST_F(WaveSpawnersTest, LandscapeWaveEnabledLateInPlayAllocatesNothing) {
+    LandscapeArrayInstantiator* w = nullptr;
+    stage(true, [&](Scene& s) {
+        GameObject& fondo = s.create("Backdrop");
+        auto& capa = fondo.addComponent<Orv_TextureOffset>();
+        GameObject& g = s.create("Wave");
+        w = &g.addComponent<LandscapeArrayInstantiator>();
+        w->delayInterval = 0.5f;
+        w->availableObjects = {&gruntT};
+        w->desiredCount = 40;
+        w->numeroExactoEnemigos = true;
+        for (int i = 0; i < 3; ++i) w->scriptsFondoPantalla.push_back(&capa);
+        w->setEnabled(false);
+    });
+    frame();
+    const long long allocations = allocationsDuring([&] { w->setEnabled(true); });
+    EXPECT_EQ(w->objectsInstanciados.size(), 40u);
+    EXPECT_EQ(w->velocidadesOriginalScroll.size(), 3u);
+    EXPECT_EQ(allocations, 0);
 }
