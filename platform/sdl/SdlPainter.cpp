@@ -32,13 +32,17 @@ TTF_Font* openFont(const char* path) {
 }
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer) {
+    if (surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                    surface->format->format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface))
+        surface_ = surface;
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     if (TTF_WasInit()) {
         regular_ = openFont(kFontRegular);
         bold_ = openFont(kFontBold);
     }
     vertices_.reserve(8192);
+    if (surface_) raster_.reserve(8192);
     cache_.reserve(kMaxCachedTexts);
 }
 
@@ -57,6 +61,10 @@ SDL_FPoint SdlPainter::place(Vector2 p, bool quarterTurn) const {
 void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
     ++frame_;
     canvasHeight_ = static_cast<float>(Screen::height());
+    if (surface_) {
+        drawDirect(list, quarterTurn);
+        return;
+    }
     SDL_Color bg = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
@@ -87,6 +95,38 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
             SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, indices + c.firstIndex,
                                static_cast<int>(count));
         i = j;
+    }
+}
+
+void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
+    // The renderer's logical size maps canvas pixels onto the surface; the raster does the same for its triangles.
+    float sx = 1, sy = 1;
+    SDL_Rect view{};
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &view);
+    PixelTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    SDL_Color bg = toSdl(list.background);
+    target.clear((Uint32{bg.r} << 16) | (Uint32{bg.g} << 8) | Uint32{bg.b});
+
+    raster_.clear();
+    for (const DrawVertex& v : list.vertices()) {
+        SDL_FPoint p = place(v.position, quarterTurn);
+        SDL_Color c = toSdl(v.color);
+        const float a = static_cast<float>(c.a);
+        raster_.push_back(RasterVertex{(p.x + static_cast<float>(view.x)) * sx, (p.y + static_cast<float>(view.y)) * sy,
+                                       static_cast<float>(c.r) * a / 255.0f, static_cast<float>(c.g) * a / 255.0f,
+                                       static_cast<float>(c.b) * a / 255.0f, a});
+    }
+    const int* indices = list.indices().data();
+    for (const DrawCommand& c : list.commands()) {
+        if (c.text >= 0) {
+            // The renderer draws the text now, before any later triangle lands on top of it.
+            drawText(list.text(c.text), quarterTurn);
+            SDL_RenderFlush(renderer_);
+            continue;
+        }
+        target.fill(raster_.data(), indices + c.firstIndex, c.indexCount,
+                    c.blend == DrawBlend::Additive ? RasterBlend::Additive : RasterBlend::Alpha);
     }
 }
 
@@ -214,7 +254,7 @@ bool saveScreenshotPng(const DrawList& list, const std::string& path, std::strin
         return false;
     }
     {
-        SdlPainter painter(sw);
+        SdlPainter painter(sw, surface);
         painter.draw(list, quarterTurn);
         SDL_RenderPresent(sw);
     }

@@ -4,6 +4,7 @@
 #if defined(QEL_WITH_SDL)
 
 #include "engine/render/DrawList.h"
+#include "platform/sdl/PixelRaster.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,8 +15,10 @@
 
 class SdlPainter {
 public:
-    // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised).
-    explicit SdlPainter(SDL_Renderer* renderer);
+    // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised). When `surface` is the
+    // 32-bit surface a software renderer draws on, triangles are filled straight into its pixels and only texts go
+    // through the renderer.
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -42,11 +45,14 @@ private:
     const TextEntry* textTexture(const DrawText& t);
     void drawText(const DrawText& t, bool quarterTurn);
     SDL_FPoint place(Vector2 p, bool quarterTurn) const;
+    void drawDirect(const DrawList& list, bool quarterTurn);
 
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<RasterVertex> raster_;
     std::vector<TextEntry> cache_;
     uint64_t frame_ = 0;
     float canvasHeight_ = 1920;
