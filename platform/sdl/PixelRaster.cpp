@@ -7,7 +7,8 @@
 namespace {
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr float kFixed = 65536.0f;
-constexpr float kFar = 1.0e7f; // beyond any target; keeps float to int conversions defined
+constexpr float kFar = 1.0e7f;   // beyond any target; keeps float to int conversions defined
+constexpr int kBandRows = 8;      // bands interleave in strips of this many rows, so busy parts of the picture are shared
 
 // The first pixel whose centre is at or right of (or below) x.
 inline int firstCentre(float x) {
@@ -54,8 +55,19 @@ inline Edge edge(const RasterVertex& p, const RasterVertex& q) {
     return Edge{p.x, p.y, q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f};
 }
 
+// Whether any of the rows from `first` up to `end` belongs to the band; most triangles are small and touch one or two.
+inline bool touchesBand(int first, int end, int band, int bands) {
+    if (bands <= 1) return true;
+    const int from = first / kBandRows, to = (end - 1) / kBandRows;
+    if (to - from + 1 >= bands) return true;
+    for (int strip = from; strip <= to; ++strip)
+        if (strip % bands == band) return true;
+    return false;
+}
+
 template <class Op>
-void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
+void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int band,
+             int bands) {
     if (a.a <= 0 && b.a <= 0 && c.a <= 0) return;
     const RasterVertex* v0 = &a;
     const RasterVertex* v1 = &b;
@@ -67,7 +79,7 @@ void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const
 
     const int rowFirst = std::max(0, firstCentre(v0->y));
     const int rowEnd = std::min(t.height, firstCentre(v2->y));
-    if (rowFirst >= rowEnd) return;
+    if (rowFirst >= rowEnd || !touchesBand(rowFirst, rowEnd, band, bands)) return;
     const float minX = std::min({v0->x, v1->x, v2->x}), maxX = std::max({v0->x, v1->x, v2->x});
     if (firstCentre(maxX) <= 0 || firstCentre(minX) >= t.width) return;
 
@@ -92,7 +104,16 @@ void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const
         }
     }
 
-    for (int row = rowFirst; row < rowEnd; ++row) {
+    // The band's strips, from the first that reaches the triangle.
+    const int stripStep = kBandRows * bands;
+    int stripTop = band * kBandRows + (rowFirst / stripStep) * stripStep;
+    if (stripTop + kBandRows <= rowFirst) stripTop += stripStep;
+    for (int row = std::max(rowFirst, stripTop); row < rowEnd; ++row) {
+        if (row >= stripTop + kBandRows) {
+            stripTop += stripStep;
+            row = stripTop;
+            if (row >= rowEnd) break;
+        }
         const float yc = static_cast<float>(row) + 0.5f;
         float xl = longEdge.at(yc);
         float xr = yc < v1->y ? upper.at(yc) : lower.at(yc);
@@ -109,19 +130,22 @@ void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const
         // are steep; stepping from one to the other stays between them.
         const float dx = static_cast<float>(first) + 0.5f - v0->x, dy = yc - v0->y;
         const float last = static_cast<float>(end - 1 - first);
+        const float perPixel = last > 0 ? kFixed / last : 0.0f;
         int value[4], step[4];
         for (int k = 0; k < 4; ++k) {
             const float from = std::clamp(base[k] + gx[k] * dx + gy[k] * dy, 0.0f, 255.0f);
             const float to = std::clamp(base[k] + gx[k] * (dx + last) + gy[k] * dy, 0.0f, 255.0f);
             value[k] = static_cast<int>(from * kFixed);
-            step[k] = last > 0 ? static_cast<int>((to - from) / last * kFixed) : 0;
+            step[k] = static_cast<int>((to - from) * perPixel);
         }
-        for (int x = first; x < end; ++x) {
-            const uint32_t al = static_cast<uint32_t>(value[3] >> 16);
-            if (al != 0)
-                px[x] = Op::mix(px[x], static_cast<uint32_t>(value[0] >> 16), static_cast<uint32_t>(value[1] >> 16),
-                                static_cast<uint32_t>(value[2] >> 16), std::min(al, 255u));
-            for (int k = 0; k < 4; ++k) value[k] += step[k];
+        // Locals rather than the arrays, so the loop keeps them in registers.
+        int vr = value[0], vg = value[1], vb = value[2], va = value[3];
+        const int sr = step[0], sg = step[1], sb = step[2], sa = step[3];
+        for (int x = first; x < end; ++x, vr += sr, vg += sg, vb += sb, va += sa) {
+            const uint32_t al = static_cast<uint32_t>(va) >> 16;
+            if (al == 0) continue;
+            px[x] = Op::mix(px[x], static_cast<uint32_t>(vr) >> 16, static_cast<uint32_t>(vg) >> 16,
+                            static_cast<uint32_t>(vb) >> 16, al);
         }
     }
 }
@@ -132,12 +156,72 @@ void PixelTarget::clear(uint32_t argb) {
 }
 
 void PixelTarget::fill(const RasterVertex* v, const int* indices, size_t indexCount, RasterBlend blend) {
-    if (!pixels || width <= 0 || height <= 0) return;
+    fillBand(v, indices, indexCount, blend, 0, 1);
+}
+
+void PixelTarget::fillBand(const RasterVertex* v, const int* indices, size_t indexCount, RasterBlend blend, int band,
+                           int bands) {
+    if (!pixels || width <= 0 || height <= 0 || bands < 1 || band < 0 || band >= bands) return;
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const RasterVertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
         if (blend == RasterBlend::Additive)
-            fillOne<AddOp>(*this, a, b, c);
+            fillOne<AddOp>(*this, a, b, c, band, bands);
         else
-            fillOne<AlphaOp>(*this, a, b, c);
+            fillOne<AlphaOp>(*this, a, b, c, band, bands);
     }
+}
+
+BandedRaster::BandedRaster(int threads) {
+    const int n = std::max(1, threads);
+    workers_.reserve(static_cast<size_t>(n - 1));
+    for (int i = 1; i < n; ++i) workers_.emplace_back([this, i] { work(i); });
+}
+
+BandedRaster::~BandedRaster() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void BandedRaster::drawBand(int band) {
+    for (size_t i = 0; i < runCount_; ++i)
+        target_.fillBand(vertices_, runs_[i].indices, runs_[i].indexCount, runs_[i].blend, band, bands());
+}
+
+void BandedRaster::work(int band) {
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            start_.wait(lock, [&] { return quit_ || generation_ != seen; });
+            if (quit_) return;
+            seen = generation_;
+        }
+        drawBand(band);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --pending_;
+        }
+        done_.notify_one();
+    }
+}
+
+void BandedRaster::fill(PixelTarget& target, const RasterVertex* v, const RasterRun* runs, size_t runCount) {
+    if (runCount == 0) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        target_ = target;
+        vertices_ = v;
+        runs_ = runs;
+        runCount_ = runCount;
+        pending_ = static_cast<int>(workers_.size());
+        ++generation_;
+    }
+    start_.notify_all();
+    drawBand(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return pending_ == 0; });
 }

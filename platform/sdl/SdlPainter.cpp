@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -42,7 +43,13 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_
         bold_ = openFont(kFontBold);
     }
     vertices_.reserve(8192);
-    if (surface_) raster_.reserve(8192);
+    if (surface_) {
+        raster_.reserve(8192);
+        runs_.reserve(1024);
+        // Filling is split among a few threads; past eight the bands get too thin to pay for the wake-ups.
+        const unsigned cores = std::thread::hardware_concurrency();
+        bands_ = std::make_unique<BandedRaster>(static_cast<int>(std::clamp(cores, 1u, 8u)));
+    }
     cache_.reserve(kMaxCachedTexts);
 }
 
@@ -118,16 +125,21 @@ void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
                                        static_cast<float>(c.b) * a / 255.0f, a});
     }
     const int* indices = list.indices().data();
+    runs_.clear();
     for (const DrawCommand& c : list.commands()) {
         if (c.text >= 0) {
-            // The renderer draws the text now, before any later triangle lands on top of it.
+            // The triangles so far are filled, then the renderer draws the text, before any later triangle lands on
+            // top of it.
+            bands_->fill(target, raster_.data(), runs_.data(), runs_.size());
+            runs_.clear();
             drawText(list.text(c.text), quarterTurn);
             SDL_RenderFlush(renderer_);
             continue;
         }
-        target.fill(raster_.data(), indices + c.firstIndex, c.indexCount,
-                    c.blend == DrawBlend::Additive ? RasterBlend::Additive : RasterBlend::Alpha);
+        runs_.push_back(RasterRun{indices + c.firstIndex, c.indexCount,
+                                  c.blend == DrawBlend::Additive ? RasterBlend::Additive : RasterBlend::Alpha});
     }
+    bands_->fill(target, raster_.data(), runs_.data(), runs_.size());
 }
 
 const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {

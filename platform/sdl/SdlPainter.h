@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<RasterVertex> raster_;
+    std::vector<RasterRun> runs_;
+    std::unique_ptr<BandedRaster> bands_;
     std::vector<TextEntry> cache_;
     uint64_t frame_ = 0;
     float canvasHeight_ = 1920;

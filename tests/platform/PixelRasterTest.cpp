@@ -146,3 +146,40 @@ TEST(PixelRasterTest, DegenerateAndFarTrianglesDrawNothingAndStayInside) {
 }
 
 } // namespace
+
+namespace {
+TEST(PixelRasterTest, BandsDrawThePictureOneThreadDraws) {
+    // Overlapping triangles in both blends, in an order that matters: over the bands' strips and their seams.
+    std::vector<RasterVertex> v;
+    std::vector<int> idx;
+    uint32_t seed = 12345;
+    auto next = [&](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        idx.push_back(static_cast<int>(v.size()));
+        v.push_back(vertex(next(90) - 5, next(130) - 5, static_cast<int>(next(255)), 90, 200, static_cast<int>(next(255))));
+        idx.push_back(static_cast<int>(v.size()));
+        v.push_back(vertex(next(90) - 5, next(130) - 5, 30, static_cast<int>(next(255)), 60, 255));
+        idx.push_back(static_cast<int>(v.size()));
+        v.push_back(vertex(next(90) - 5, next(130) - 5, 250, 10, static_cast<int>(next(255)), 40));
+    }
+    const size_t half = idx.size() / 2;
+    const RasterRun runs[2] = {{idx.data(), half, RasterBlend::Alpha},
+                               {idx.data() + half, idx.size() - half, RasterBlend::Additive}};
+
+    Canvas one(80, 120, 0xFF102030u);
+    one.target.fill(v.data(), runs[0].indices, runs[0].indexCount, runs[0].blend);
+    one.target.fill(v.data(), runs[1].indices, runs[1].indexCount, runs[1].blend);
+    for (int threads : {1, 3, 8}) {
+        BandedRaster bands(threads);
+        Canvas many(80, 120, 0xFF102030u);
+        for (int frame = 0; frame < 3; ++frame) {
+            many.target.clear(0xFF102030u);
+            bands.fill(many.target, v.data(), runs, 2);
+        }
+        EXPECT_EQ(many.px, one.px) << threads << " threads";
+    }
+}
+} // namespace
