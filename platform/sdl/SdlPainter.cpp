@@ -33,7 +33,7 @@ TTF_Font* openFont(const char* path) {
 }
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface, int fillThreads) : renderer_(renderer) {
     if (surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                     surface->format->format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface))
         surface_ = surface;
@@ -47,8 +47,13 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_
         raster_.reserve(8192);
         runs_.reserve(1024);
         // Filling is split among a few threads; past eight the bands get too thin to pay for the wake-ups.
+#if defined(__EMSCRIPTEN__)
+        const unsigned cores = 1; // no threads in the browser build
+#else
         const unsigned cores = std::thread::hardware_concurrency();
-        bands_ = std::make_unique<BandedRaster>(static_cast<int>(std::clamp(cores, 1u, 8u)));
+#endif
+        const int threads = fillThreads > 0 ? fillThreads : static_cast<int>(std::clamp(cores, 1u, 8u));
+        bands_ = std::make_unique<BandedRaster>(threads);
     }
     cache_.reserve(kMaxCachedTexts);
 }

@@ -18,8 +18,8 @@ class SdlPainter {
 public:
     // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised). When `surface` is the
     // 32-bit surface a software renderer draws on, triangles are filled straight into its pixels and only texts go
-    // through the renderer.
-    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+    // through the renderer, by `fillThreads` threads (0: as many as help on this machine).
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, int fillThreads = 0);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
