@@ -30,6 +30,7 @@ inline uint32_t sat(uint32_t v) { return v > 255u ? 255u : v; }
 
 // As SDL's blitters: the premultiplied source laid over the destination, or added to it.
 struct AlphaOp {
+    static constexpr bool kAddsOnly = false;
     static inline uint32_t mix(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         const uint32_t inv = 255u - a;
         const uint32_t rb = scaleRedBlue(d, inv), gg = scaleGreen(d, inv);
@@ -37,6 +38,8 @@ struct AlphaOp {
     }
 };
 struct AddOp {
+    // Adding less than one step of any channel leaves the pixel as it was.
+    static constexpr bool kAddsOnly = true;
     static inline uint32_t mix(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t) {
         return kOpaque | (sat(((d >> 16) & 0xFFu) + r) << 16) | (sat(((d >> 8) & 0xFFu) + g) << 8) |
                sat((d & 0xFFu) + b);
@@ -69,6 +72,7 @@ template <class Op>
 void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int band,
              int bands) {
     if (a.a <= 0 && b.a <= 0 && c.a <= 0) return;
+    if (Op::kAddsOnly && std::max({a.r, a.g, a.b, b.r, b.g, b.b, c.r, c.g, c.b}) < 1.0f) return;
     const RasterVertex* v0 = &a;
     const RasterVertex* v1 = &b;
     const RasterVertex* v2 = &c;
@@ -138,6 +142,11 @@ void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const
             value[k] = static_cast<int>(from * kFixed);
             step[k] = static_cast<int>((to - from) * perPixel);
         }
+        // A faint stretch of an added halo rounds to nothing from end to end.
+        if (Op::kAddsOnly && (value[0] | value[1] | value[2]) < 65536 &&
+            ((value[0] + step[0] * static_cast<int>(last)) | (value[1] + step[1] * static_cast<int>(last)) |
+             (value[2] + step[2] * static_cast<int>(last))) < 65536)
+            continue;
         // Locals rather than the arrays, so the loop keeps them in registers.
         int vr = value[0], vg = value[1], vb = value[2], va = value[3];
         const int sr = step[0], sg = step[1], sb = step[2], sa = step[3];

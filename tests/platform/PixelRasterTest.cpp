@@ -85,6 +85,8 @@ TEST(PixelRasterTest, BlendsAsSdlDoes) {
         // Added: src * a / 255 + dst, saturated per channel.
         {RasterBlend::Additive, 0xFFF08010u, 200, 100, 50, 128, 255, 0x80 + 50, 0x10 + 25},
         {RasterBlend::Additive, 0xFF000000u, 255, 255, 255, 255, 255, 255, 255},
+        // Less than one step once premultiplied: nothing is added.
+        {RasterBlend::Additive, 0xFF102030u, 2, 2, 2, 100, 0x10, 0x20, 0x30},
     };
     for (const Case& k : cases) {
         Canvas c(4, 4, k.dst);
