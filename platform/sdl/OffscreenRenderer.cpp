@@ -61,7 +61,7 @@ bool OffscreenRenderer::open(Kind kind, int width, int height, std::string& erro
         m.fontsStarted = true;
     }
     SDL_RenderSetLogicalSize(m.renderer, Screen::width(), Screen::height());
-    m.painter = std::make_unique<SdlPainter>(m.renderer);
+    m.painter = std::make_unique<SdlPainter>(m.renderer, m.surface);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -32,13 +33,28 @@ TTF_Font* openFont(const char* path) {
 }
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface, int fillThreads) : renderer_(renderer) {
+    if (surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                    surface->format->format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface))
+        surface_ = surface;
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     if (TTF_WasInit()) {
         regular_ = openFont(kFontRegular);
         bold_ = openFont(kFontBold);
     }
     vertices_.reserve(8192);
+    if (surface_) {
+        raster_.reserve(8192);
+        runs_.reserve(1024);
+        // Filling is split among a few threads; past eight the bands get too thin to pay for the wake-ups.
+#if defined(__EMSCRIPTEN__)
+        const unsigned cores = 1; // no threads in the browser build
+#else
+        const unsigned cores = std::thread::hardware_concurrency();
+#endif
+        const int threads = fillThreads > 0 ? fillThreads : static_cast<int>(std::clamp(cores, 1u, 8u));
+        bands_ = std::make_unique<BandedRaster>(threads);
+    }
     cache_.reserve(kMaxCachedTexts);
 }
 
@@ -57,6 +73,10 @@ SDL_FPoint SdlPainter::place(Vector2 p, bool quarterTurn) const {
 void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
     ++frame_;
     canvasHeight_ = static_cast<float>(Screen::height());
+    if (surface_) {
+        drawDirect(list, quarterTurn);
+        return;
+    }
     SDL_Color bg = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
@@ -88,6 +108,43 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
                                static_cast<int>(count));
         i = j;
     }
+}
+
+void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
+    // The renderer's logical size maps canvas pixels onto the surface; the raster does the same for its triangles.
+    float sx = 1, sy = 1;
+    SDL_Rect view{};
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &view);
+    PixelTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    SDL_Color bg = toSdl(list.background);
+    target.clear((Uint32{bg.r} << 16) | (Uint32{bg.g} << 8) | Uint32{bg.b});
+
+    raster_.clear();
+    for (const DrawVertex& v : list.vertices()) {
+        SDL_FPoint p = place(v.position, quarterTurn);
+        SDL_Color c = toSdl(v.color);
+        const float a = static_cast<float>(c.a);
+        raster_.push_back(RasterVertex{(p.x + static_cast<float>(view.x)) * sx, (p.y + static_cast<float>(view.y)) * sy,
+                                       static_cast<float>(c.r) * a / 255.0f, static_cast<float>(c.g) * a / 255.0f,
+                                       static_cast<float>(c.b) * a / 255.0f, a});
+    }
+    const int* indices = list.indices().data();
+    runs_.clear();
+    for (const DrawCommand& c : list.commands()) {
+        if (c.text >= 0) {
+            // The triangles so far are filled, then the renderer draws the text, before any later triangle lands on
+            // top of it.
+            bands_->fill(target, raster_.data(), runs_.data(), runs_.size());
+            runs_.clear();
+            drawText(list.text(c.text), quarterTurn);
+            SDL_RenderFlush(renderer_);
+            continue;
+        }
+        runs_.push_back(RasterRun{indices + c.firstIndex, c.indexCount,
+                                  c.blend == DrawBlend::Additive ? RasterBlend::Additive : RasterBlend::Alpha});
+    }
+    bands_->fill(target, raster_.data(), runs_.data(), runs_.size());
 }
 
 const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
@@ -214,7 +271,7 @@ bool saveScreenshotPng(const DrawList& list, const std::string& path, std::strin
         return false;
     }
     {
-        SdlPainter painter(sw);
+        SdlPainter painter(sw, surface);
         painter.draw(list, quarterTurn);
         SDL_RenderPresent(sw);
     }

@@ -4,18 +4,22 @@
 #if defined(QEL_WITH_SDL)
 
 #include "engine/render/DrawList.h"
+#include "platform/sdl/PixelRaster.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class SdlPainter {
 public:
-    // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised).
-    explicit SdlPainter(SDL_Renderer* renderer);
+    // Uses `renderer` without owning it; opens its own fonts (TTF must be initialised). When `surface` is the
+    // 32-bit surface a software renderer draws on, triangles are filled straight into its pixels and only texts go
+    // through the renderer, by `fillThreads` threads (0: as many as help on this machine).
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, int fillThreads = 0);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -42,11 +46,16 @@ private:
     const TextEntry* textTexture(const DrawText& t);
     void drawText(const DrawText& t, bool quarterTurn);
     SDL_FPoint place(Vector2 p, bool quarterTurn) const;
+    void drawDirect(const DrawList& list, bool quarterTurn);
 
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<RasterVertex> raster_;
+    std::vector<RasterRun> runs_;
+    std::unique_ptr<BandedRaster> bands_;
     std::vector<TextEntry> cache_;
     uint64_t frame_ = 0;
     float canvasHeight_ = 1920;

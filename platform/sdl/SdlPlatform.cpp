@@ -50,6 +50,20 @@ bool asked(const char* driver) {
     return false;
 }
 
+// The desktop fills its picture in software unless QEL_RENDERER=accelerated asks for the renderer's own triangles
+// (faster on a real graphics card; under a software GL the fill costs a fraction). The browser keeps its WebGL.
+bool softwareFill() {
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    const char* wanted = SDL_getenv("QEL_RENDERER");
+    if (!wanted || SDL_strcasecmp(wanted, "software") == 0) return true;
+    if (SDL_strcasecmp(wanted, "accelerated") != 0)
+        Log::warningOnce({"QEL_RENDERER='", wanted, "' is neither software nor accelerated; drawing in software"});
+    return SDL_strcasecmp(wanted, "accelerated") != 0;
+#endif
+}
+
 std::string noDisplay(const std::string& detail) {
     return "no display found (" + detail + "); set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
 }
@@ -75,6 +89,7 @@ bool keyFor(SDL_Keycode k, Key& out) {
 } // namespace
 
 SdlPlatform::~SdlPlatform() {
+    frame_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -112,7 +127,13 @@ bool SdlPlatform::init(std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A picture filled in software reaches the screen cheapest through SDL's software renderer (one copy into the
+    // window's own surface); the loop paces the frames itself.
+    const bool fill = softwareFill();
+    // SDL would carry the window's surface to the screen through a GL texture; the window system's own copy is
+    // cheaper where GL itself runs in software, and no slower elsewhere for one picture a frame.
+    if (fill) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!fill) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_) {
         vsync_ = true;
     } else {
@@ -126,6 +147,7 @@ bool SdlPlatform::init(std::string& error) {
     if (TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     painter_ = std::make_unique<SdlPainter>(renderer_);
+    if (fill) frame_ = std::make_unique<SoftwareFrame>(renderer_);
     audio_.open();
     lastCounter_ = SDL_GetPerformanceCounter();
     nextFrame_ = std::chrono::steady_clock::now();
@@ -276,7 +298,10 @@ void SdlPlatform::present() {
     const Camera* cam = Camera::main();
     setLandscape(desktop_ && cam && cam->rolledToLandscape());
     scene_.build(list_);
-    painter_->draw(list_, landscape_);
+    if (!frame_ || !frame_->draw(list_, landscape_)) {
+        frame_.reset();
+        painter_->draw(list_, landscape_);
+    }
     SDL_RenderPresent(renderer_);
     audio_.update();
 

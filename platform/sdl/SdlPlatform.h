@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SoftwareFrame.h"
 
 #include <SDL.h>
 
@@ -40,6 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SoftwareFrame> frame_; // the picture filled in software; null for the renderer's own triangles
     SdlAudio audio_;
     SceneRenderer scene_;
     DrawList list_;
