@@ -472,6 +472,9 @@ bool Autopilot::steer(GameObject& ship, long long frame) {
 
 void Autopilot::menus(long long frame) {
     if (frame - sceneSince_ < 20 || frame - lastTap_ < 20) return;
+    // A look at the screen every few frames is as quick as a player reads it, and reading it is dear.
+    constexpr long long kLookFrames = 4;
+    if (frame % kLookFrames != 0) return;
     visibleUi(ui_);
     const float height = static_cast<float>(Screen::height());
     if (const UiElement* e = pilot::chooseButton(ui_, difficulty_, memory_, frame)) {
