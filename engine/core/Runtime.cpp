@@ -42,6 +42,12 @@ Runtime& Runtime::get() {
 void Runtime::registerComponent(Component& c) {
     c.sequence_ = nextSequence_++;
     lists_[c.executionOrder_].push_back(&c);
+    // Its phases' lists are made now, while the scene is built, so that joining them in play does not allocate.
+    for (int p = 0; p < kPhaseCount; ++p)
+        if (c.phases_ & (1u << p)) {
+            auto& list = phaseLists_[p][c.executionOrder_];
+            if (list.capacity() == 0) list.reserve(256);
+        }
     GameObject& o = *c.owner_;
     // A component added to an object that is already live gets its callbacks now.
     if (o.activeCached_) {
@@ -103,7 +109,6 @@ void Runtime::joinPhases(Component& c) {
     for (int p = 0; p < kPhaseCount; ++p) {
         if (!(c.phases_ & (1u << p))) continue;
         auto& list = phaseLists_[p][c.executionOrder_];
-        if (list.capacity() == 0) list.reserve(256);
         auto at = entryOf(list, c.sequence_);
         if (at != list.end() && at->sequence == c.sequence_) {
             at->component = &c; // left this frame and back before the lists were compacted
