@@ -71,8 +71,13 @@ private:
     static void apply(const InputEvent& e);
     static bool mustWait(const InputEvent& e);
 
-    static inline std::vector<InputEvent> waiting_ = [] { std::vector<InputEvent> v; v.reserve(kMaxWaiting); return v; }();
-    static inline std::vector<InputEvent> due_ = [] { std::vector<InputEvent> v; v.reserve(kMaxWaiting); return v; }();
+    static std::vector<InputEvent> withRoom() {
+        std::vector<InputEvent> v;
+        v.reserve(kMaxWaiting);
+        return v;
+    }
+    static inline std::vector<InputEvent> waiting_ = withRoom(); // for a later frame, in their order
+    static inline std::vector<InputEvent> due_ = withRoom();     // taken from waiting_ as a frame begins
     static inline std::vector<Touch> touches_ = [] { std::vector<Touch> v; v.reserve(16); return v; }();
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDown_[static_cast<int>(Key::Count)] = {};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The cutscenes through the real binary: the opening's banner, its double tap and its five lines on to stage 1, and
-# a tap that skips it part-way; the snake cutscene's lines, hole and snake on to the snake stage; the Ripper
-# cutscene's six lines on to the final stage; and the final game over's
-# score, one farewell and the way back to the main menu. Each run dumps its state every half second.
+# The cutscenes through the real binary: the opening's banner, its double tap (also at 20 frames a second, with taps
+# quicker than a frame) and its five lines on to stage 1, and a tap that skips it part-way; the snake cutscene's
+# lines, hole and snake on to the snake stage; the Ripper cutscene's six lines on to the final stage; and the final
+# game over's score, one farewell and the way back to the main menu. Each run dumps its state every half second.
 #   cutscenes.sh QEL_BINARY SOURCE_DIR
 set -u
 qel="$1"
@@ -72,10 +72,11 @@ if dumps:
 # At a slow browser's 20 frames a second, a double tap whose taps fall between the same two frames, or whose first
 # release and second press do, still dismisses the banner (complete after 4.5 s, at frame 90).
 slow = "".join(f"{n} frame-time 0.05\n" for n in range(1, 241))
-for n, (what, taps) in enumerate([("both taps in one frame", "110 touch-down 540 900 1\n110 touch-up 1\n110 touch-down 540 900 1\n"
-                                             "110 touch-up 1\n"),
-                   ("a release and a press in one frame", "110 touch-down 540 900 1\n111 touch-up 1\n"
-                                                          "111 touch-down 540 900 1\n112 touch-up 1\n")]):
+quick = [("both taps in one frame", "110 touch-down 540 900 1\n110 touch-up 1\n110 touch-down 540 900 1\n"
+                                    "110 touch-up 1\n"),
+         ("a release and a press in one frame", "110 touch-down 540 900 1\n111 touch-up 1\n"
+                                                "111 touch-down 540 900 1\n112 touch-up 1\n")]
+for n, (what, taps) in enumerate(quick):
     dumps, _ = run(f"slow{n}", "QelPIntroScene1-FP", 240, lines=slow + taps, every=10)
     if dumps:
         up = [d["frame"] for d in dumps if any(e.get("name") == "TapToContinue" for e in d["ui"])]

@@ -150,19 +150,27 @@ try {
       check(await page.evaluate(() => window.qel.audioState()) === 'running', 'the sound starts on the first touch');
     }
   }
-  // The new mission opens with its cutscene: a double tap closes the complete banner, as quick as a thumb's, so
-  // that at the headless browser's frame rate both taps may fall between two frames. Then a tap skips the squad's
-  // lines and leads on to stage 1.
-  const banner = await until('the banner', s => s.scene === 'QelPIntroScene1-FP' &&
-                             s.ui.some(e => e.name === 'TapToContinue') ? [540, 960] : null, 90);
+  // The new mission opens with its cutscene: a double tap closes the complete banner, then a tap skips the squad's
+  // lines and leads on to stage 1. The browser answers a touch sent through the protocol only once the page has
+  // handled it, a frame or more later here; the double tap's four events are sent without waiting on those answers,
+  // so they reach the page between the same two frames, as a quick thumb's may at a low frame rate.
+  // A state read between the scene's load and its first frame still shows the prompt the banner then hides.
+  let loaded = null;
+  const banner = await until('the banner', s => {
+    if (s.scene !== 'QelPIntroScene1-FP') return null;
+    if (loaded === null) loaded = s.frame;
+    return s.frame > loaded && s.ui.some(e => e.name === 'TapToContinue') ? [540, 960] : null;
+  }, 90);
   if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
     const [x, y] = toPage(banner.v);
+    const sent = [];
     for (let i = 0; i < 2; i++) {
-      await touch('touchStart', x, y);
+      sent.push(touch('touchStart', x, y));
       await sleep(20);
-      await touch('touchEnd');
+      sent.push(touch('touchEnd'));
       await sleep(20);
     }
+    await Promise.all(sent);
     const closed = await until('the banner to close', s => s.ui.some(e => e.name === 'TapToStart') ? true : null,
                                20);
     if (check(closed.v, `a double tap closes the banner (scene ${closed.s && closed.s.scene})`)) await tap(banner.v);
