@@ -150,6 +150,13 @@ void fillOne(PixelTarget& t, const RasterVertex& a, const RasterVertex& b, const
         // Locals rather than the arrays, so the loop keeps them in registers.
         int vr = value[0], vg = value[1], vb = value[2], va = value[3];
         const int sr = step[0], sg = step[1], sb = step[2], sa = step[3];
+        if (Op::kAddsOnly) {
+            // Adding needs only the premultiplied colour.
+            for (int x = first; x < end; ++x, vr += sr, vg += sg, vb += sb)
+                px[x] = Op::mix(px[x], static_cast<uint32_t>(vr) >> 16, static_cast<uint32_t>(vg) >> 16,
+                                static_cast<uint32_t>(vb) >> 16, 0);
+            continue;
+        }
         for (int x = first; x < end; ++x, vr += sr, vg += sg, vb += sb, va += sa) {
             const uint32_t al = static_cast<uint32_t>(va) >> 16;
             if (al == 0) continue;

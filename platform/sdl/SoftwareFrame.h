@@ -1,6 +1,7 @@
 // The window's picture drawn in software: the draw list is filled into a surface of the window's size, which goes
 // to the screen as one streaming texture. Under a software GL this costs far less than the renderer's own
-// triangles, and it shows the same picture as the screenshots.
+// triangles, and it shows the same picture as the screenshots. One thread fills it, the cheapest in processor time;
+// QEL_FILL_THREADS=N (up to 8) shares the fill among more for a shorter frame.
 #pragma once
 
 #if defined(QEL_WITH_SDL)
