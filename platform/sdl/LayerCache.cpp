@@ -22,7 +22,6 @@ bool LayerCache::same(const Key& a, const Key& b) {
 
 bool LayerCache::draw(PixelTarget& target, const Key& key, Vector2 origin, const RasterVertex* v, const RasterRun* runs,
                       size_t runCount) {
-    ++frame_;
     if (!target.pixels || runCount == 0 || runs[0].indexCount == 0) return false;
     const RasterVertex& first = v[runs[0].indices[0]];
     const Vector2 firstVertex{first.x - origin.x, first.y - origin.y};
@@ -56,6 +55,7 @@ bool LayerCache::draw(PixelTarget& target, const Key& key, Vector2 origin, const
         } else {
             e = &*std::min_element(entries_.begin(), entries_.end(),
                                    [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+            if (e->lastUsed == frame_) return false;
         }
         e->key = key;
         e->x = x, e->y = y, e->w = w, e->h = h;

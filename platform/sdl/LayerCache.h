@@ -21,9 +21,14 @@ public:
 
     // Draws the runs of one repeat (vertices in target pixels), whose local origin lands at `origin`: from the kept
     // pixels when `key` was drawn before, else drawn now and kept. The repeat lands on whole pixels, at most half a
-    // pixel from where its triangles would. False, drawing nothing, when it is too large to keep.
+    // pixel from where its triangles would. False, drawing nothing, when it is too large to keep or every kept
+    // layer is in use this frame.
     bool draw(PixelTarget& target, const Key& key, Vector2 origin, const RasterVertex* v, const RasterRun* runs,
               size_t runCount);
+
+    // Called once a frame: a layer kept for this frame is never put out for another one in the same frame, so more
+    // layers than are kept fall back to the fill rather than drawing each other out every frame.
+    void beginFrame() { ++frame_; }
 
     size_t kept() const { return entries_.size(); }
     static constexpr size_t kMaxLayers = 4;

@@ -137,6 +137,7 @@ void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
         SDL_FPoint p = place(canvas, quarterTurn);
         return Vector2{(p.x + static_cast<float>(view.x)) * sx, (p.y + static_cast<float>(view.y)) * sy};
     };
+    if (layers_) layers_->beginFrame();
     const int* indices = list.indices().data();
     const auto& cmds = list.commands();
     runs_.clear();

@@ -104,9 +104,20 @@ TEST(LayerCacheTest, LaysTheLayerOverAsFillingItThereWould) {
 }
 
 TEST(LayerCacheTest, KeepsAFewLayersAndDrawsAChangedOneAgain) {
+    // More layers in one frame than are kept: the ones past the limit are left to the fill, rather than putting out
+    // a layer the same frame still draws.
     LayerCache cache;
     bool drawn = false;
-    for (int i = 0; i < 6; ++i) gapAt(cache, keyOf(10.0f + static_cast<float>(i)), 40, 30, drawn);
+    cache.beginFrame();
+    for (size_t i = 0; i < LayerCache::kMaxLayers + 2; ++i) {
+        gapAt(cache, keyOf(10.0f + static_cast<float>(i)), 40, 30, drawn);
+        EXPECT_EQ(drawn, i < LayerCache::kMaxLayers) << "layer " << i;
+    }
+    EXPECT_EQ(cache.kept(), LayerCache::kMaxLayers);
+    // A later frame puts out the least used one for a new layer.
+    cache.beginFrame();
+    EXPECT_LE(gapAt(cache, keyOf(50), 40, 30, drawn), 2);
+    EXPECT_TRUE(drawn);
     EXPECT_EQ(cache.kept(), LayerCache::kMaxLayers);
 
     // The same key with other triangles (a look changed in place) is drawn again rather than copied stale.
