@@ -9,7 +9,10 @@ void DrawList::clear() {
         indices_.reserve(16384);
         commands_.reserve(512);
         texts_.reserve(64);
+        layers_.reserve(32);
     }
+    layers_.clear();
+    currentLayer_ = -1;
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -24,6 +27,7 @@ void DrawList::begin(DrawKind kind, DrawBlend blend, const GameObject* source) {
     c.blend = blend;
     c.firstIndex = static_cast<uint32_t>(indices_.size());
     c.source = source;
+    c.layer = currentLayer_;
     commands_.push_back(c);
     open_ = true;
 }
@@ -34,6 +38,17 @@ void DrawList::end() {
     DrawCommand& c = commands_.back();
     c.indexCount = static_cast<uint32_t>(indices_.size()) - c.firstIndex;
     if (c.indexCount == 0) commands_.pop_back();
+}
+
+void DrawList::beginLayer(const DrawLayer& layer) {
+    if (open_) end();
+    layers_.push_back(layer);
+    currentLayer_ = static_cast<int32_t>(layers_.size() - 1);
+}
+
+void DrawList::endLayer() {
+    if (open_) end();
+    currentLayer_ = -1;
 }
 
 void DrawList::addRect(float x, float y, float w, float h, Color c) {
@@ -64,6 +79,7 @@ void DrawList::addText(std::string_view text, float x, float y, float w, float h
     c.firstIndex = static_cast<uint32_t>(indices_.size());
     c.text = static_cast<int32_t>(textCount_);
     c.source = source;
+    c.layer = currentLayer_;
     commands_.push_back(c);
     ++textCount_;
 }

@@ -39,12 +39,23 @@ struct DrawText {
 // A point of the turned picture (the canvas turned a quarter clockwise, origin top left) back on the canvas.
 inline Vector2 unturnPoint(Vector2 p, float canvasHeight) { return {p.y, canvasHeight - p.x}; }
 
+// One repeat of a scrolled, tiled look, drawn through an affine map of its local (x, z) plane. The same look, colour
+// and scale give the same pixels wherever the repeat lands, so a backend may draw it once and copy it after.
+struct DrawLayer {
+    const void* art = nullptr;
+    Color color{1, 1, 1, 1}; // the material colour the look is shaded with
+    float blend = -1;        // the material's _Blend, or -1 without one
+    Vector2 origin;          // canvas pixels of local (0, 0)
+    Vector2 axisX, axisZ;    // canvas pixels per local unit along x and z
+};
+
 struct DrawCommand {
     DrawKind kind = DrawKind::Shape;
     DrawBlend blend = DrawBlend::Alpha;
     uint32_t firstIndex = 0; // triangles: indices into the list's vertices
     uint32_t indexCount = 0;
     int32_t text = -1;       // text commands: index into texts(); no triangles
+    int32_t layer = -1;      // commands of one tiled repeat: index into layers(); they follow each other
     const GameObject* source = nullptr; // valid only during the frame that built the list
 };
 
@@ -67,6 +78,10 @@ public:
         indices_.push_back(b);
         indices_.push_back(c);
     }
+    // Commands begun from here until endLayer() draw the repeat `layer`.
+    void beginLayer(const DrawLayer& layer);
+    void endLayer();
+
     // Axis-aligned rectangle, origin top left.
     void addRect(float x, float y, float w, float h, Color c);
     // A text box as its own command.
@@ -78,6 +93,7 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const DrawText& text(int32_t i) const { return texts_[static_cast<size_t>(i)]; }
     size_t textCount() const { return textCount_; }
+    const DrawLayer& layer(int32_t i) const { return layers_[static_cast<size_t>(i)]; }
 
     // Everything added from these counts on was drawn in the turned picture: its vertices go back onto the canvas
     // and its texts are marked turned, so a landscape layout reads upright when the canvas is shown turned.
@@ -92,6 +108,8 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<DrawText> texts_; // slots are reused; only the first textCount_ are this frame's
     size_t textCount_ = 0;
+    std::vector<DrawLayer> layers_;
+    int32_t currentLayer_ = -1;
     bool open_ = false;
     float turnedHeight_ = 0; // canvas height of the turned texts
 };

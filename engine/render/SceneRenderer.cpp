@@ -249,8 +249,26 @@ void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     for (int ix = 0; ix < (art.tileSize.x > 0 && sx != 0 ? 2 : 1); ++ix)
         for (int iz = 0; iz < (art.tileSize.y > 0 && sz != 0 ? 2 : 1); ++iz) {
             map.shift = {sx + static_cast<float>(ix) * art.tileSize.x, sz + static_cast<float>(iz) * art.tileSize.y};
+            const bool layer = markLayer(out, art, map, mat);
             drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+            if (layer) out.endLayer();
         }
+}
+
+bool SceneRenderer::markLayer(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat) {
+    // Only a map that is affine over the look (an orthographic camera) draws the same pixels wherever it lands.
+    if (!proj_.orthographic) return false;
+    DrawLayer l;
+    l.art = &art;
+    l.origin = map.map({0, 0});
+    l.axisX = map.map({1, 0}) - l.origin;
+    l.axisZ = map.map({0, 1}) - l.origin;
+    if (mat) {
+        l.color = mat->color;
+        if (mat->hasFloat("_Blend")) l.blend = Mathf::clamp01(mat->getFloat("_Blend"));
+    }
+    out.beginLayer(l);
+    return true;
 }
 
 void SceneRenderer::drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,

@@ -70,6 +70,8 @@ private:
         Vector2 map(Vector2 local) const;
         float pixelsPerUnit() const;
     };
+    // Marks the commands of one scrolled repeat as a layer a backend may draw once; false when it cannot be.
+    bool markLayer(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat);
     void drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,
                  DrawKind kind, const GameObject* src);
     void drawShape(DrawList& out, const ArtShape& s, const ShapeMap& map, const Material* mat, Color tint,

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr float kFixed = 65536.0f;
@@ -43,6 +47,26 @@ struct AddOp {
     static inline uint32_t mix(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t) {
         return kOpaque | (sat(((d >> 16) & 0xFFu) + r) << 16) | (sat(((d >> 8) & 0xFFu) + g) << 8) |
                sat((d & 0xFFu) + b);
+    }
+};
+
+// The same blends on a layer drawn apart: its alpha byte keeps the share of whatever lies below that shows through
+// (255 minus it), so laying the layer over a picture later gives what drawing it there would have.
+inline uint32_t scaleByte(uint32_t v, uint32_t k) {
+    const uint32_t p = v * k;
+    return (p + 1u + (p >> 8)) >> 8;
+}
+struct AlphaKeepOp {
+    static constexpr bool kAddsOnly = false;
+    static inline uint32_t mix(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+        const uint32_t inv = 255u - a;
+        return (sat(scaleByte(d >> 24, inv) + a) << 24) | (AlphaOp::mix(d, r, g, b, a) & 0x00FFFFFFu);
+    }
+};
+struct AddKeepOp {
+    static constexpr bool kAddsOnly = true;
+    static inline uint32_t mix(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+        return (d & kOpaque) | (AddOp::mix(d, r, g, b, a) & 0x00FFFFFFu);
     }
 };
 
@@ -180,11 +204,57 @@ void PixelTarget::fillBand(const RasterVertex* v, const int* indices, size_t ind
     if (!pixels || width <= 0 || height <= 0 || bands < 1 || band < 0 || band >= bands) return;
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const RasterVertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
-        if (blend == RasterBlend::Additive)
+        if (premultiplied) {
+            if (blend == RasterBlend::Additive)
+                fillOne<AddKeepOp>(*this, a, b, c, band, bands);
+            else
+                fillOne<AlphaKeepOp>(*this, a, b, c, band, bands);
+        } else if (blend == RasterBlend::Additive) {
             fillOne<AddOp>(*this, a, b, c, band, bands);
-        else
+        } else {
             fillOne<AlphaOp>(*this, a, b, c, band, bands);
+        }
     }
+}
+
+void layOverRow(uint32_t* dst, const uint32_t* src, int count) {
+    int col = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time with the same arithmetic: each byte of the destination times 255 minus the layer's
+    // alpha, divided by 255 as scaleByte does, then the layer's colour added with saturation.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; col + 4 <= count; col += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + col));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(dst + col);
+        const __m128i d = _mm_loadu_si128(at);
+        auto half = [&](__m128i d16, __m128i s16) {
+            __m128i a = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i x = _mm_mullo_epi16(d16, _mm_sub_epi16(full, a));
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        const __m128i lo = half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_adds_epu8(_mm_packus_epi16(lo, hi), s), opaque));
+    }
+#endif
+    for (; col < count; ++col) {
+        const uint32_t s = src[col];
+        if (s == 0) continue;
+        dst[col] = AlphaOp::mix(dst[col], (s >> 16) & 0xFFu, (s >> 8) & 0xFFu, s & 0xFFu, s >> 24);
+    }
+}
+
+void PixelTarget::layOver(const PixelTarget& layer, int x, int y) {
+    if (!pixels || !layer.pixels) return;
+    const int fromX = std::max(0, -x), toX = std::min(layer.width, width - x);
+    const int fromY = std::max(0, -y), toY = std::min(layer.height, height - y);
+    if (fromX >= toX) return;
+    for (int row = fromY; row < toY; ++row)
+        layOverRow(pixels + static_cast<ptrdiff_t>(row + y) * pitch + x + fromX,
+                   layer.pixels + static_cast<ptrdiff_t>(row) * layer.pitch + fromX, toX - fromX);
 }
 
 BandedRaster::BandedRaster(int threads) {

@@ -21,15 +21,23 @@ struct PixelTarget {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     int pitch = 0; // pixels per row
+    // A layer drawn apart, cleared to 0: the colour stays premultiplied and the alpha byte is the layer's cover.
+    bool premultiplied = false;
 
     void clear(uint32_t argb);
     // Triangles as index triples into `v`. A pixel belongs to a triangle when its centre lies inside; a centre on a
     // shared edge goes to exactly one of the two, so the triangles of one shape never blend a pixel twice.
     void fill(const RasterVertex* v, const int* indices, size_t indexCount, RasterBlend blend);
     // The same, touching only the rows of band `band` of `bands` (strips of rows taken in turn).
+    // Lays a premultiplied layer over these pixels with its top left at (x, y), as filling its triangles here
+    // would have blended them; the parts outside are cut off.
+    void layOver(const PixelTarget& layer, int x, int y);
     void fillBand(const RasterVertex* v, const int* indices, size_t indexCount, RasterBlend blend, int band,
                   int bands);
 };
+
+// Lays `count` premultiplied layer pixels over a row of the picture (see PixelTarget::layOver).
+void layOverRow(uint32_t* dst, const uint32_t* src, int count);
 
 // One run of triangles of a draw list.
 struct RasterRun {

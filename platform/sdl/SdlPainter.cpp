@@ -19,6 +19,9 @@ constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+// The same rounding without a library call, for the thousands of vertices of a frame (ties may round either way).
+Uint8 byteFast(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color toSdlFast(Color c) { return SDL_Color{byteFast(c.r), byteFast(c.g), byteFast(c.b), byteFast(c.a)}; }
 
 uint64_t fnv(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -54,6 +57,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface, int fillThr
 #endif
         const int threads = fillThreads > 0 ? fillThreads : static_cast<int>(std::clamp(cores, 1u, 8u));
         bands_ = std::make_unique<BandedRaster>(threads);
+        layers_ = std::make_unique<LayerCache>();
     }
     cache_.reserve(kMaxCachedTexts);
 }
@@ -123,15 +127,45 @@ void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
     raster_.clear();
     for (const DrawVertex& v : list.vertices()) {
         SDL_FPoint p = place(v.position, quarterTurn);
-        SDL_Color c = toSdl(v.color);
+        const SDL_Color c = toSdlFast(v.color);
         const float a = static_cast<float>(c.a);
         raster_.push_back(RasterVertex{(p.x + static_cast<float>(view.x)) * sx, (p.y + static_cast<float>(view.y)) * sy,
                                        static_cast<float>(c.r) * a / 255.0f, static_cast<float>(c.g) * a / 255.0f,
                                        static_cast<float>(c.b) * a / 255.0f, a});
     }
+    auto toTarget = [&](Vector2 canvas) {
+        SDL_FPoint p = place(canvas, quarterTurn);
+        return Vector2{(p.x + static_cast<float>(view.x)) * sx, (p.y + static_cast<float>(view.y)) * sy};
+    };
+    if (layers_) layers_->beginFrame();
     const int* indices = list.indices().data();
+    const auto& cmds = list.commands();
     runs_.clear();
-    for (const DrawCommand& c : list.commands()) {
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        const DrawCommand& c = cmds[i];
+        if (c.layer >= 0 && layers_) {
+            // A tiled repeat comes from the kept layer; what was queued before it is filled first.
+            size_t end = i;
+            while (end < cmds.size() && cmds[end].layer == c.layer) ++end;
+            const size_t queued = runs_.size();
+            for (size_t k = i; k < end; ++k)
+                runs_.push_back(RasterRun{indices + cmds[k].firstIndex, cmds[k].indexCount,
+                                          cmds[k].blend == DrawBlend::Additive ? RasterBlend::Additive
+                                                                               : RasterBlend::Alpha});
+            const DrawLayer& l = list.layer(c.layer);
+            const Vector2 origin = toTarget(l.origin);
+            LayerCache::Key key{l.art, l.color, l.blend, toTarget(l.origin + l.axisX) - origin,
+                                toTarget(l.origin + l.axisZ) - origin, 0};
+            for (size_t k = i; k < end; ++k) key.indexCount += cmds[k].indexCount;
+            bands_->fill(target, raster_.data(), runs_.data(), queued);
+            if (layers_->draw(target, key, origin, raster_.data(), runs_.data() + queued, end - i)) {
+                runs_.clear();
+            } else {
+                runs_.erase(runs_.begin(), runs_.begin() + static_cast<ptrdiff_t>(queued));
+            }
+            i = end - 1;
+            continue;
+        }
         if (c.text >= 0) {
             // The triangles so far are filled, then the renderer draws the text, before any later triangle lands on
             // top of it.

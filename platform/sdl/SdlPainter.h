@@ -4,6 +4,7 @@
 #if defined(QEL_WITH_SDL)
 
 #include "engine/render/DrawList.h"
+#include "platform/sdl/LayerCache.h"
 #include "platform/sdl/PixelRaster.h"
 
 #include <SDL.h>
@@ -29,6 +30,7 @@ public:
     void draw(const DrawList& list, bool quarterTurn);
 
     size_t cachedTexts() const { return cache_.size(); }
+    size_t keptLayers() const { return layers_ ? layers_->kept() : 0; }
     static constexpr size_t kMaxCachedTexts = 192;
 
 private:
@@ -56,6 +58,7 @@ private:
     std::vector<RasterVertex> raster_;
     std::vector<RasterRun> runs_;
     std::unique_ptr<BandedRaster> bands_;
+    std::unique_ptr<LayerCache> layers_;
     std::vector<TextEntry> cache_;
     uint64_t frame_ = 0;
     float canvasHeight_ = 1920;

@@ -71,6 +71,7 @@ TEST_F(SceneRendererTest, ObjectAtTheCameraCentreLandsMidScreenAtNinetySixPixels
     render();
     const DrawCommand* c = find(DrawKind::Shape, "Ship");
     ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->layer, -1); // a look without a repeat is drawn as it is
     Box b = box(*c);
     EXPECT_NEAR((b.minX + b.maxX) / 2, 540, 0.01);
     EXPECT_NEAR((b.minY + b.maxY) / 2, 960, 0.01);
@@ -303,6 +304,19 @@ TEST_F(SceneRendererTest, ScrollingLayerSlidesByItsOffsetAndRepeatsOneTileOn) {
     // Slid half a unit down the screen (+48 px), then again two units (192 px) higher up.
     EXPECT_NEAR((box(*first).minY + box(*first).maxY) / 2, 960 + 48, 0.01);
     EXPECT_NEAR((box(*second).minY + box(*second).maxY) / 2, 960 + 48 - 192, 0.01);
+    // Each repeat is marked with where its local origin lands and its scale, so a backend can copy it.
+    ASSERT_GE(first->layer, 0);
+    ASSERT_GE(second->layer, 0);
+    EXPECT_NE(first->layer, second->layer);
+    const DrawLayer& one = list.layer(first->layer);
+    const DrawLayer& two = list.layer(second->layer);
+    EXPECT_EQ(one.art, ArtLibrary::find("TestTiledLayer"));
+    EXPECT_NEAR(one.origin.y, 960 + 48, 0.01);
+    EXPECT_NEAR(two.origin.y - one.origin.y, -192, 0.01);
+    EXPECT_NEAR(one.axisX.x, 96, 0.01);
+    EXPECT_NEAR(one.axisZ.y, -96, 0.01);
+    EXPECT_NEAR(one.axisX.y, 0, 0.01);
+    EXPECT_NEAR(one.axisZ.x, 0, 0.01);
 
     layer->material().mainTextureOffset = {0, 0};
     render();
