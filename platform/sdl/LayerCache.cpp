@@ -22,7 +22,10 @@ bool LayerCache::same(const Key& a, const Key& b) {
 
 bool LayerCache::draw(PixelTarget& target, const Key& key, Vector2 origin, const RasterVertex* v, const RasterRun* runs,
                       size_t runCount) {
+    // Beyond this a layer's place no longer converts to pixels: it is left to the fill, which clips it.
+    constexpr float kFarthest = 1.0e7f;
     if (!target.pixels || runCount == 0 || runs[0].indexCount == 0) return false;
+    if (!(std::fabs(origin.x) < kFarthest) || !(std::fabs(origin.y) < kFarthest)) return false;
     const RasterVertex& first = v[runs[0].indices[0]];
     const Vector2 firstVertex{first.x - origin.x, first.y - origin.y};
     const int ox = static_cast<int>(std::lround(origin.x)), oy = static_cast<int>(std::lround(origin.y));
@@ -41,7 +44,9 @@ bool LayerCache::draw(PixelTarget& target, const Key& key, Vector2 origin, const
                 minX = std::min(minX, v[k].x - origin.x), maxX = std::max(maxX, v[k].x - origin.x);
                 minY = std::min(minY, v[k].y - origin.y), maxY = std::max(maxY, v[k].y - origin.y);
             }
-        if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return false;
+        if (!(std::fabs(minX) < kFarthest) || !(std::fabs(maxX) < kFarthest) || !(std::fabs(minY) < kFarthest) ||
+            !(std::fabs(maxY) < kFarthest))
+            return false;
         const int x = static_cast<int>(std::floor(minX)) - 1, y = static_cast<int>(std::floor(minY)) - 1;
         const int w = static_cast<int>(std::ceil(maxX)) + 2 - x, h = static_cast<int>(std::ceil(maxY)) + 2 - y;
         // Kept layers stay within a few pictures' worth of memory.

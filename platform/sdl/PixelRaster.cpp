@@ -16,7 +16,8 @@ constexpr int kBandRows = 8;      // bands interleave in strips of this many row
 
 // The first pixel whose centre is at or right of (or below) x.
 inline int firstCentre(float x) {
-    x = std::clamp(x - 0.5f, -kFar, kFar);
+    // A broken (NaN) coordinate lies beyond the target, so nothing is filled for it.
+    x = std::isnan(x) ? kFar : std::clamp(x - 0.5f, -kFar, kFar);
     const int i = static_cast<int>(x);
     return i + (x > static_cast<float>(i) ? 1 : 0);
 }
