@@ -3,6 +3,7 @@
 #include "app/DataDirectory.h"
 #include "app/Output.h"
 #include "app/StateDump.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/loop/EngineReset.h"
 #include "engine/loop/FrameLoop.h"
@@ -84,13 +85,30 @@ bool GameRun::frame() {
             status_ = 1;
         }
     }
-    if (cl_.dumpEvery && frame_ % *cl_.dumpEvery == 0 && printState(dumpState(frame_).dump() + "\n") != 0) {
+    if (cl_.dumpEvery || cl_.dumpState) noteScene();
+    if (cl_.dumpEvery && frame_ % *cl_.dumpEvery == 0 && printState(stateLine(-1)) != 0) {
         // Nobody reads the state any more: the run has lost its purpose.
         status_ = 1;
         stdoutLost_ = true;
         return false;
     }
     return !Application::quitRequested && !script_.endsHere();
+}
+
+// A sparse dump still names every scene it passed through, a loading screen of a few frames included.
+void GameRun::noteScene() {
+    const Scene* scene = SceneManager::activeScene();
+    const std::string_view name = scene ? std::string_view(scene->name()) : std::string_view();
+    if (name == scene_) return;
+    scene_ = name;
+    entered_.push_back(scene_);
+}
+
+std::string GameRun::stateLine(int indent) {
+    nlohmann::ordered_json state = dumpState(frame_);
+    state["entered"] = entered_;
+    entered_.clear();
+    return state.dump(indent) + "\n";
 }
 
 int GameRun::finish() {
@@ -110,7 +128,7 @@ int GameRun::finish() {
     }
     // Beside the state lines, the state at exit is a line of its own too.
     const int indent = cl_.dumpEvery ? -1 : 2;
-    if (cl_.dumpState && !stdoutLost_ && printState(dumpState(frame_).dump(indent) + "\n") != 0) status_ = 1;
+    if (cl_.dumpState && !stdoutLost_ && printState(stateLine(indent)) != 0) status_ = 1;
     // Scenes go before the backend that plays their sounds.
     Engine::resetAll();
     platform_.reset();

@@ -11,6 +11,8 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 // What the last frames cost, for the page and benchmarks: the engine's frame, the drawing, and the time between two
 // frames' starts. A fixed ring, so measuring allocates nothing.
@@ -53,6 +55,9 @@ public:
     const FrameTimes& times() const { return times_; }
 
 private:
+    void noteScene();
+    std::string stateLine(int indent);
+
     CommandLine cl_;
     InputScript script_;
     std::unique_ptr<Platform> platform_;
@@ -63,6 +68,8 @@ private:
     int status_ = 0;
     bool shotTaken_ = false;
     bool stdoutLost_ = false;
+    std::string scene_;                 // the active scene at the last frame's end
+    std::vector<std::string> entered_;  // the scenes entered since the last state line
     FrameTimes times_;
     std::chrono::steady_clock::time_point lastStart_{};
 };

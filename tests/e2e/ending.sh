@@ -23,7 +23,7 @@ def check(ok, what):
         failures.append(what)
     return ok
 
-# The loading screen lasts four frames: a dump every third frame sees each change of scene.
+# A state line every half second; each names the scenes entered since the one before, a loading screen included.
 # The cleared sample save (finished on "Original" only, English) with its two completion flags swapped: finished on
 # "Normal" only. In the record they are two one-byte booleans just before the language string.
 data = bytearray(open(os.path.join(src, "tests/game/persistence/data/formatter-cleared.save"), "rb").read())
@@ -53,7 +53,7 @@ def run(name, script, frames):
     path = os.path.join(tmp, name + ".input")
     with open(path, "w") as f:
         f.write("\n".join(script) + "\n")
-    p = subprocess.run([qel, "--headless", "--scene", "QelPEndingScene-FP", "--dump-every", "3", "--frames",
+    p = subprocess.run([qel, "--headless", "--scene", "QelPEndingScene-FP", "--dump-every", "30", "--frames",
                         str(frames), "--input", path, "--data-dir", d], capture_output=True, text=True)
     check(p.returncode == 0, f"{name}: exit {p.returncode}: {p.stderr[-300:]}")
     return [json.loads(l) for l in p.stdout.splitlines() if l.startswith("{")], p.stderr, d
@@ -63,11 +63,9 @@ def showing(dump, text):
 
 def first(dumps, after, scene, text, visit=1):
     """The first dump after frame `after` in the `visit`-th stay in `scene` that shows `text`."""
-    stays, last = 0, None
+    stays = 0
     for d in dumps:
-        if d["scene"] != last and d["scene"] == scene:
-            stays += 1
-        last = d["scene"]
+        stays += d["entered"].count(scene)
         if d["frame"] > after and stays == visit and d["scene"] == scene and showing(d, text):
             return d
     return None
@@ -110,10 +108,7 @@ if not failures:
           "reward 2: the English poster")
 
     dumps, log, d = run("final", script, last + 600)
-    scenes = []
-    for x in dumps:
-        if not scenes or scenes[-1] != x["scene"]:
-            scenes.append(x["scene"])
+    scenes = [s for x in dumps for s in x["entered"]]
     stays = [x for x in scenes if x != "QelLoadingScreen"]
     check(stays == ["QelPEndingScene-FP", "QelRewardScene", "QelRewardScene", "QelMainMenu"],
           f"the scene order: {scenes}")

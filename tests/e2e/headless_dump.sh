@@ -48,4 +48,16 @@ PY
 # The same seed and input give the same state.
 run --input "$tmp/input.txt" >"$tmp/again.json" 2>/dev/null
 cmp -s "$tmp/state.json" "$tmp/again.json" || { echo "FAIL runs differ"; diff "$tmp/state.json" "$tmp/again.json" | head; exit 1; }
+
+# Sparse state lines still name every scene entered, the loading screen of four frames included: from the splash
+# to the language screen with a line every 200 frames.
+"$qel" --headless --frames 800 --dump-every 200 --data-dir "$tmp/first" >"$tmp/lines.jsonl" 2>/dev/null ||
+  { echo "FAIL sparse run"; exit 1; }
+python3 - "$tmp/lines.jsonl" <<'PY' || exit 1
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+assert [l["frame"] for l in lines] == [200, 400, 600, 800], [l["frame"] for l in lines]
+entered = [s for l in lines for s in l["entered"]]
+assert entered == ["QelSplash", "QelLoadingScreen", "QelLanguageSelect"], entered
+PY
 exit 0

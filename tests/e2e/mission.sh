@@ -33,7 +33,7 @@ def write_input(name, events):
         f.write("\n".join(e for _, e in sorted(events, key=lambda e: e[0])) + "\n")
     return path
 
-def run(name, events, frames, start=None, scene=None, every=3):
+def run(name, events, frames, start=None, scene=None, every=30):
     """A headless run with `events` from a copy of the data directory `start` (or an empty one): the dumps, the
     log and the data directory."""
     d = os.path.join(tmp, name)
@@ -56,11 +56,7 @@ def save_of(d):
     return json.loads(p.stdout) if p.returncode == 0 else {}
 
 def order(dumps):
-    out = []
-    for d in dumps:
-        if not out or out[-1] != d["scene"]:
-            out.append(d["scene"])
-    return out
+    return [s for d in dumps for s in d["entered"]]
 
 def button(dump, text):
     return next((e for e in dump["ui"] if e["text"] == text and e["interactable"]), None)
@@ -116,11 +112,13 @@ def walk(leg, steps, start=None, budget=3000):
     for what, find, gesture, *extra in steps:
         dumps, _, _ = run(leg, events, last + (extra[0] if extra else budget), start)
         entered, stays, hit = 0, {}, None
-        for i, d in enumerate(dumps):
-            if i == 0 or dumps[i - 1]["scene"] != d["scene"]:
+        for d in dumps:
+            if d["entered"]:
                 entered = d["frame"]
-                stays[d["scene"]] = stays.get(d["scene"], 0) + 1
-            if d["frame"] > last and find(d, d["frame"] - entered, stays):
+            for s in d["entered"]:
+                stays[s] = stays.get(s, 0) + 1
+            # A scene's first frame shows what its controllers have not yet set up.
+            if d["frame"] > last and d["frame"] > entered and find(d, d["frame"] - entered, stays):
                 hit = d
                 break
         if not check(hit is not None, f"{leg}: no '{what}' after frame {last}: scenes {order(dumps)[-4:]}"):
