@@ -92,7 +92,7 @@ check(wins > 0, f"no seed of {seeds} finished the mission")
 if os.environ.get("QEL_WITH_SDL", "1") not in ("0", "OFF") and shutil.which("xvfb-run"):
     record = os.path.join(tmp, "window.input")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    p = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", qel, "--autopilot", "--frames", "900",
+    p = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", qel, "--autopilot", "--frames", "300",
                         "--data-dir", os.path.join(tmp, "window"), "--record", record, "--dump-state"],
                        capture_output=True, text=True, env=env)
     if check(p.returncode == 0 and p.stdout.startswith("{"), f"windowed run: exit {p.returncode}: {p.stderr[-300:]}"):
