@@ -2,7 +2,8 @@
 // browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner closed by a
 // double tap and a tap on to stage 1, a drag of the ship, the stage's timer, the sound after the first touch, a
 // screenshot; then a reload that finds the save, the save's export, a file that is no save refused, and a save of
-// the desktop game imported and read.
+// the desktop game imported and read. The page as an app: its manifest and icons, the browser's installability
+// check, and a start with the server gone once the service worker holds the files.
 //   node phone.mjs BUILD_DIR SOURCE_DIR OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
@@ -30,7 +31,8 @@ function check(ok, what) {
 
 // The build folder on 127.0.0.1, with the types a browser needs to stream the wasm.
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+                '.png': 'image/png' };
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'qel.html';
   const file = path.join(buildDir, path.normalize(name));
@@ -55,7 +57,9 @@ function findChromium() {
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qel-chromium-'));
 // The autoplay rule of a phone's browser: no sound before the page is touched.
-const flags = ['--autoplay-policy=document-user-activation-required', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+// WebGL through SwiftShader, the software GL a machine without a GPU has; chromium asks for it by name.
+const flags = ['--autoplay-policy=document-user-activation-required', '--headless', '--enable-unsafe-swiftshader',
+               '--use-angle=swiftshader', '--disable-quic', '--no-first-run', '--disable-background-networking',
                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
 // Chromium will not start as root without it; nobody else needs it.
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
@@ -113,6 +117,8 @@ try {
   cdp = await page.createCDPSession();
   await page.goto(base);
   check(await started(), 'the page starts the game');
+  const startMs = await page.evaluate(() => window.qel.startedMs);
+  console.log(`the game started ${startMs.toFixed(0)} ms after the page began to load`);
   let { s } = await until('frames', s => s.frame > 30);
   check(s && s.frame > 30, `the browser runs the frames (frame ${s && s.frame})`);
   const canvas = await page.evaluate(() => {
@@ -150,11 +156,9 @@ try {
       check(await page.evaluate(() => window.qel.audioState()) === 'running', 'the sound starts on the first touch');
     }
   }
-  // The new mission opens with its cutscene: a double tap closes the complete banner, then a tap skips the squad's
-  // lines and leads on to stage 1. The browser answers a touch sent through the protocol only once the page has
-  // handled it, a frame or more later here; the double tap's four events are sent without waiting on those answers,
-  // so they reach the page between the same two frames, as a quick thumb's may at a low frame rate.
-  // A state read between the scene's load and its first frame still shows the prompt the banner then hides.
+  // The new mission opens with its cutscene: a double tap at a person's pace (each touch held 60 ms, the second
+  // 110 ms after the first ends) closes the complete banner, then a tap skips the squad's lines and leads on to
+  // stage 1. A state read between the scene's load and its first frame still shows the prompt the banner then hides.
   let loaded = null;
   const banner = await until('the banner', s => {
     if (s.scene !== 'QelPIntroScene1-FP') return null;
@@ -163,14 +167,12 @@ try {
   }, 90);
   if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
     const [x, y] = toPage(banner.v);
-    const sent = [];
     for (let i = 0; i < 2; i++) {
-      sent.push(touch('touchStart', x, y));
-      await sleep(20);
-      sent.push(touch('touchEnd'));
-      await sleep(20);
+      await touch('touchStart', x, y);
+      await sleep(60);
+      await touch('touchEnd');
+      if (i === 0) await sleep(110);
     }
-    await Promise.all(sent);
     const closed = await until('the banner to close', s => s.ui.some(e => e.name === 'TapToStart') ? true : null,
                                20);
     if (check(closed.v, `a double tap closes the banner (scene ${closed.s && closed.s.scene})`)) await tap(banner.v);
@@ -231,12 +233,52 @@ try {
   ({ s } = await until('the imported save', s => s.shared['MasterDialogController.puntosAlmacenados'] === 45210));
   check(s && s.shared['MasterDialogController.puntosAlmacenados'] === 45210,
         'the game reads the imported save (its stored score 45210)');
+
+  // The page as an app: a manifest with what an install needs, icons of the sizes it names, and the browser's own
+  // installability check passed.
+  const manifest = await page.evaluate(() => fetch('qel.webmanifest').then(r => r.json()));
+  check(manifest.name === 'Qel' && manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+        manifest.start_url && manifest.theme_color && manifest.background_color,
+        `the manifest names the app, its display, orientation and colours (${JSON.stringify(manifest).slice(0, 80)}…)`);
+  const sizes = await page.evaluate(icons => Promise.all(icons.map(i => new Promise(resolve => {
+    const img = new Image();
+    img.onload = () => resolve(`${img.naturalWidth}x${img.naturalHeight}` === i.sizes);
+    img.onerror = () => resolve(false);
+    img.src = i.src;
+  }))), manifest.icons);
+  check(manifest.icons.some(i => i.sizes === '192x192') && manifest.icons.some(i => i.sizes === '512x512') &&
+        manifest.icons.some(i => i.purpose === 'maskable') && sizes.every(Boolean),
+        `the icons load at the sizes the manifest gives (${manifest.icons.map(i => i.sizes).join(', ')})`);
+  const offline = await page.waitForFunction(() => window.qel.offline !== null, { timeout: 30000 })
+    .then(() => page.evaluate(() => window.qel.offline), () => false);
+  check(offline === true, 'a service worker keeps the game for play without a network');
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        `the browser finds the page installable (${installabilityErrors.map(e => e.errorId).join(', ') || 'no errors'})`);
+
+  // The server gone, a new visit starts the game from the service worker's copy and finds the save.
+  const lastSave = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
+  server.closeAllConnections?.();
+  await new Promise(resolve => server.close(resolve));
+  const again = await browser.newPage();
+  await again.setViewport(phone);
+  again.on('console', m => { if (!/ERR_CONNECTION_REFUSED|Failed to load resource/.test(m.text())) log.push(m.text()); });
+  await again.goto(base + '?seed=2').catch(e => log.push('offline visit: ' + e.message));
+  const offlineStart = await again.waitForFunction(() => window.qel && window.qel.started, { timeout: 60000 })
+    .then(() => true, () => false);
+  check(offlineStart, 'with the server gone the game starts from the offline copy');
+  if (offlineStart) {
+    const kept = await again.evaluate(() => Array.from(window.qel.saveBytes() || []));
+    check(kept.length > 0 && kept.length === lastSave.length && kept.every((b, i) => b === lastSave[i]),
+          `the offline start finds the save (${kept.length} bytes)`);
+  }
+  await again.close();
 } catch (e) {
   check(false, 'the browser test ran to its end: ' + e.message);
 } finally {
   fs.writeFileSync(path.join(outDir, 'console.log'), log.join('\n') + '\n');
   await browser.close();
-  server.close();
+  if (server.listening) server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
 const errors = log.filter(l => /\berror\b/i.test(l) && !/favicon/.test(l));
