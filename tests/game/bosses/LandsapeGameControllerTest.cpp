@@ -366,6 +366,7 @@ TEST_F(SnakeFightTest, RestoreDoesNothingOnceTheWeaponIsOn) {
 
 TEST_F(SnakeFightTest, KillPaysOnceThenTheShipFliesOutTwoSecondsAfterTheDeath) {
     loadFight(true);
+    end->setEnabled(false); // no end line to wait for: the death alone times the exit
     startCycle();
     finishWave(1); // both rests are over: the last blow falls in the snake cycle
     finishWave(2);
@@ -425,4 +426,24 @@ TEST_F(SnakeFightTest, TheEndLineHoldsTheExitWhileItCloses) {
     frames(30);
     EXPECT_FALSE(player->FinalDelJuego);
     EXPECT_FLOAT_EQ(fight->tiempoEsperaSpawnEnemigos, 2);
+}
+
+TEST_F(SnakeFightTest, TheShipLeavesOnlyTwoSecondsAfterTheEndLineHasClosed) {
+    loadFight(true);
+    startCycle();
+    finishWave(1);
+    finishWave(2);
+    main.anim->play("Descansa");
+    frame();
+    LandsapeGameController::vidaActualSerpiente = 0;
+    int closedAt = -1, n = 0;
+    for (; n < 60 * 20 && !player->FinalDelJuego; ++n) {
+        frame();
+        if (closedAt < 0 && !end->isActiveAndEnabled()) closedAt = n;
+    }
+    ASSERT_TRUE(player->FinalDelJuego);
+    // The line ran its whole course, closing sound and all, before the exit flight.
+    EXPECT_TRUE(end->reproducidoAudioFinConversacion);
+    ASSERT_GE(closedAt, 0);
+    EXPECT_NEAR(n - closedAt, 2 * 60, 2);
 }
