@@ -447,3 +447,45 @@ TEST_F(SnakeFightTest, TheShipLeavesOnlyTwoSecondsAfterTheEndLineHasClosed) {
     ASSERT_GE(closedAt, 0);
     EXPECT_NEAR(n - closedAt, 2 * 60, 2);
 }
+
+// A diving snake has already handed the turn on: a hit on it would land its retreat or its death on the hidden one.
+TEST_F(SnakeFightTest, ADivingSnakeTakesNoHitSoNeitherRetreatNorDeathLandsOnTheHiddenOne) {
+    struct Case {
+        const char* name;
+        const char* dive; // the state the main snake is in when the blow falls
+        float life, blow;
+    } cases[] = {{"a retreating blow in the dive", "Desaparece", 20.5f, 2},
+                 {"a killing blow in the dive", "Desaparece", 1, 5},
+                 {"a second retreat's blow while driven back", "Hit", 10.5f, 2},
+                 {"a killing blow while driven back", "Hit", 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadFight(true);
+        startCycle();
+        if (std::string(c.dive) == "Hit") finishWave(1); // the first rest is over, the second still to come
+        LandsapeGameController::vidaActualSerpiente = c.life;
+        main.anim->play(c.dive);
+        frame();
+        fight->SerpientePrincipalActivada = false; // the turn has passed to the second snake, still under ground
+        fight->SerpienteSecundariaActivada = true;
+        frame();
+        main.life->GetDamage(c.blow);
+        frames(3);
+        EXPECT_FLOAT_EQ(life(), c.life);
+        EXPECT_FALSE(second.anim->getBool("retiradaSerpiente"));
+        EXPECT_NE(state(second), "Death");
+        EXPECT_FALSE(player->JefeFinalEliminado);
+    }
+    // Up and resting, the same killing blow lands on the snake that was hit and it dies.
+    loadFight(true);
+    startCycle();
+    finishWave(1);
+    finishWave(2);
+    LandsapeGameController::vidaActualSerpiente = 1;
+    main.anim->play("Descansa");
+    frame();
+    main.life->GetDamage(5);
+    frames(2);
+    EXPECT_LE(life(), 0);
+    EXPECT_EQ(state(main), "Death");
+}
