@@ -30,11 +30,12 @@ struct Snake {
     Ref<LandscapeSmallEnemyMove> mover;
 };
 
-// Anchored under the bottom wall, right of centre; its state machine raises the head out of the floor and glides
-// it along while its mover slides the whole snake to the left.
+// Anchored under the bottom edge, right of centre and deep enough that not even its horns show before the ground
+// opens; its state machine raises the head out of the floor and glides it along while its mover slides the whole
+// snake to the left.
 Snake buildSnake(Scene& scene) {
     GameObject& root = scene.create("SnakeIntro");
-    root.transform().setPosition({7.5f, 0, -4.5f});
+    root.transform().setPosition({7.5f, 0, -5.5f});
     auto& anim = root.addComponent<Animator>();
     anim.controller = &snakeAnimator(1);
 

@@ -45,6 +45,9 @@ void FinalBossSnakeLifeController::GetDamage(float damage) {
     if (Animator* anim = getComponent<Animator>()) {
         AnimatorStateInfo estado = anim->getCurrentAnimatorStateInfo(0);
         if (estado.isTag("APARECE") || estado.isTag("ATAQUE")) return;
+        // A snake going under has handed the turn on, and the fight writes its retreat and its death to the snake
+        // that has the turn: a hit here would land them on the hidden one.
+        if (estado.isName("Desaparece") || estado.isName("Hit")) return;
     }
     LandsapeGameController::vidaActualSerpiente -= damage;
     enemyHealth = LandsapeGameController::vidaActualSerpiente;

@@ -1,4 +1,5 @@
-// A snake body's side of the shared snake life: hits outside surfacing and attacks lower it and flash the body red.
+// A snake body's side of the shared snake life: hits outside surfacing, attacks and dives lower it and flash the
+// body red.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -13,10 +13,12 @@
 #include "game/frontend/SavedGameStatsController.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
 constexpr float kPaso = 0.1f; // one step of health or energy
+constexpr float kHolguraPaso = 1e-3f; // of a step: a figure this close to a whole tenth is that tenth
 constexpr float kPausaEntreVidas = 0.1f;
 constexpr const char* kRewardScene = "QelRewardScene";
 
@@ -52,10 +54,14 @@ void setNumber(const Ref<Text>& t, const char* prefix, int n) {
     if (text->text.size() != total || text->text.compare(0, total, buf, total) != 0) text->text.assign(buf, total);
 }
 
-// One step off a figure that is still above zero, with its bonus.
+// One step off a figure that is still above zero, with its bonus. What is left is put back on the whole tenth it
+// stands for: taking 0.1 away again and again in floats leaves a remainder that would pay one step too many.
 bool resta(float& figura, int bonus) {
     if (figura <= 0) return false;
     figura -= kPaso;
+    const float decimas = figura / kPaso;
+    const float entera = std::round(decimas);
+    if (std::fabs(decimas - entera) < kHolguraPaso) figura = entera / 10.0f;
     GameController::puntuacionJugador += bonus;
     return true;
 }

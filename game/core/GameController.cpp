@@ -65,8 +65,6 @@ void GameController::onCreate() {
     droppedPickups.assign(static_cast<size_t>(std::max(0, numeroMaximoPickUpEnPantalla)), Ref<GameObject>());
     pickUpsDisponibles = muestrapickUpsDisponibles;
 
-    if (scriptsDialogoMuerte.empty())
-        Log::warning("GameController: no death dialog listed; the game-over panel will be used");
     numdialogoAleatorioMuerte = Random::range(0, static_cast<int>(scriptsDialogoMuerte.size()));
 
     if (modoPortrait == modoLandscape)
@@ -191,8 +189,11 @@ void GameController::onFrame() {
         size_t pick = static_cast<size_t>(numdialogoAleatorioMuerte);
         if (pick < scriptsDialogoMuerte.size() && scriptsDialogoMuerte[pick]) {
             NewGameOverMethod();
-        } else if (GameObject* panel = OLDcanvasGameOver.get(); panel && !panel->activeSelf()) {
-            OLDGameOverMethod();
+        } else {
+            // Reported when a death needs the dialog, so scenes where nobody dies list none and say nothing.
+            if (scriptsDialogoMuerte.empty())
+                Log::warningOnce("GameController: no death dialog listed; the game-over panel will be used");
+            if (GameObject* panel = OLDcanvasGameOver.get(); panel && !panel->activeSelf()) OLDGameOverMethod();
         }
     } else {
         GameObject* ship = InstanciaMainPlayer.get();

@@ -36,15 +36,17 @@ void CinematicGameOverAllyMovement::calculaSalida() {
     const bool cat = g.nameContains("CAT");
     const bool hawk = g.nameContains("HAWK");
     const bool rizo = g.nameContains("RIZO");
+    // The hero leaves the way it faces, as its wingmen do, rather than heading for the middle of the screen.
+    const bool dog = g.nameContains("DOG");
     if (miraAderecha) {
-        if (cat || hawk || rizo) posicionRetiradaX = limites->limiteDer + kMargenSalida;
+        if (cat || hawk || rizo || dog) posicionRetiradaX = limites->limiteDer + kMargenSalida;
         return;
     }
     const float x = limites->limiteIzq - kMargenSalida;
     if (cat) {
         posicionRetiradaX = x;
         posicionRetiradaZ = limites->limiteSup + kMargenSalida;
-    } else if (hawk) {
+    } else if (hawk || dog) {
         posicionRetiradaX = x;
         posicionRetiradaZ = limites->CentroPantalla;
     } else if (rizo) {

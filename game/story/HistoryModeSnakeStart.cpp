@@ -54,8 +54,9 @@ void HistoryModeSnakeStart::onFrame() {
     }
     DialogController* fin = scriptDialogoFinNivel.get();
     if (LandsapeGameController::vidaActualSerpiente <= 0 && enMarcha(fin)) {
-        // The stage ends 2 s after the end-of-level dialog has closed.
-        if (fin->contadorDialogo > fin->duracionInconmingText + fin->duracionMensaje) gc->tiempoEsperaSpawnEnemigos = 2;
+        // The exit waits for the whole line, from its call to its close, and comes 2 s after: the snake's death
+        // alone would let the ship go while the line is still on screen.
+        gc->tiempoEsperaSpawnEnemigos = 2;
         fin->muestraDialogo();
     }
 }

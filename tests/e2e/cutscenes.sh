@@ -30,6 +30,7 @@ def run(name, scene, frames, taps=(), lines="", every=30):
                         "--input", script, "--data-dir", os.path.join(tmp, name)], capture_output=True, text=True)
     check(p.returncode == 0, f"{name}: exit {p.returncode}: {p.stderr[-300:]}")
     check("[error]" not in p.stderr, f"{name}: an error was logged: {p.stderr[-300:]}")
+    check("no death dialog listed" not in p.stderr, f"{name}: a scene where nobody dies asked for a death dialog")
     return [json.loads(l) for l in p.stdout.splitlines() if l.startswith("{")], p.stderr
 
 def texts(dumps, scene):

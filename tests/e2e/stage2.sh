@@ -1,6 +1,6 @@
 # The snake stage through the real binary: a ship swept up and down the belt fights through wave 1, both snakes,
-# both retreats with their checkpoints in the save, the kill and its bonus, to the change of scene at the gate;
-# then a save at the first checkpoint resumes the fight in its rest, with wave 2.
+# both retreats with their checkpoints in the save, the kill and its bonus, the closing line, to the change of
+# scene at the gate; then a save at the first checkpoint resumes the fight in its rest, with wave 2.
 set -u
 qel="$1"
 tmp=$(mktemp -d)
@@ -68,6 +68,11 @@ assert 10 < life[i37] < 20 and life[i50] < 10, (life[i37], life[i50])
 # The kill pays its bonus: the score jumps by at least the floor of the bonus at the end.
 kill = next(i for i, v in enumerate(life) if v <= 0)
 assert score[kill] - score[kill - 1] >= 495, (score[kill - 1], score[kill])
+# The closing line runs its course: shown after the kill, and gone before the stage's last frames.
+end_line = "The snake is down! Leaving the belt."
+shown = [s["frame"] for s in stage if any(e.get("text") == end_line for e in s["ui"])]
+assert shown, "the closing line was never shown"
+assert stage[-1]["frame"] > shown[-1], ("the stage ended with the closing line on screen", shown[-1])
 print(stage[i37]["frame"] + 60, stage[i50]["frame"] + 60)
 PY
 ) || { echo "FAIL full run: $frames"; exit 1; }

@@ -366,6 +366,7 @@ TEST_F(SnakeFightTest, RestoreDoesNothingOnceTheWeaponIsOn) {
 
 TEST_F(SnakeFightTest, KillPaysOnceThenTheShipFliesOutTwoSecondsAfterTheDeath) {
     loadFight(true);
+    end->setEnabled(false); // no end line to wait for: the death alone times the exit
     startCycle();
     finishWave(1); // both rests are over: the last blow falls in the snake cycle
     finishWave(2);
@@ -425,4 +426,66 @@ TEST_F(SnakeFightTest, TheEndLineHoldsTheExitWhileItCloses) {
     frames(30);
     EXPECT_FALSE(player->FinalDelJuego);
     EXPECT_FLOAT_EQ(fight->tiempoEsperaSpawnEnemigos, 2);
+}
+
+TEST_F(SnakeFightTest, TheShipLeavesOnlyTwoSecondsAfterTheEndLineHasClosed) {
+    loadFight(true);
+    startCycle();
+    finishWave(1);
+    finishWave(2);
+    main.anim->play("Descansa");
+    frame();
+    LandsapeGameController::vidaActualSerpiente = 0;
+    int closedAt = -1, n = 0;
+    for (; n < 60 * 20 && !player->FinalDelJuego; ++n) {
+        frame();
+        if (closedAt < 0 && !end->isActiveAndEnabled()) closedAt = n;
+    }
+    ASSERT_TRUE(player->FinalDelJuego);
+    // The line ran its whole course, closing sound and all, before the exit flight.
+    EXPECT_TRUE(end->reproducidoAudioFinConversacion);
+    ASSERT_GE(closedAt, 0);
+    EXPECT_NEAR(n - closedAt, 2 * 60, 2);
+}
+
+// A diving snake has already handed the turn on: a hit on it would land its retreat or its death on the hidden one.
+TEST_F(SnakeFightTest, ADivingSnakeTakesNoHitSoNeitherRetreatNorDeathLandsOnTheHiddenOne) {
+    struct Case {
+        const char* name;
+        const char* dive; // the state the main snake is in when the blow falls
+        float life, blow;
+    } cases[] = {{"a retreating blow in the dive", "Desaparece", 20.5f, 2},
+                 {"a killing blow in the dive", "Desaparece", 1, 5},
+                 {"a second retreat's blow while driven back", "Hit", 10.5f, 2},
+                 {"a killing blow while driven back", "Hit", 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadFight(true);
+        startCycle();
+        if (std::string(c.dive) == "Hit") finishWave(1); // the first rest is over, the second still to come
+        LandsapeGameController::vidaActualSerpiente = c.life;
+        main.anim->play(c.dive);
+        frame();
+        fight->SerpientePrincipalActivada = false; // the turn has passed to the second snake, still under ground
+        fight->SerpienteSecundariaActivada = true;
+        frame();
+        main.life->GetDamage(c.blow);
+        frames(3);
+        EXPECT_FLOAT_EQ(life(), c.life);
+        EXPECT_FALSE(second.anim->getBool("retiradaSerpiente"));
+        EXPECT_NE(state(second), "Death");
+        EXPECT_FALSE(player->JefeFinalEliminado);
+    }
+    // Up and resting, the same killing blow lands on the snake that was hit and it dies.
+    loadFight(true);
+    startCycle();
+    finishWave(1);
+    finishWave(2);
+    LandsapeGameController::vidaActualSerpiente = 1;
+    main.anim->play("Descansa");
+    frame();
+    main.life->GetDamage(5);
+    frames(2);
+    EXPECT_LE(life(), 0);
+    EXPECT_EQ(state(main), "Death");
 }

@@ -116,7 +116,8 @@ TEST_F(FinalResultsScreenControllerTest, NothingIsCountedBeforeTheEndingHandsOve
     EXPECT_FALSE(leave->enabled());
 }
 
-// Whatever is left, the score shown at the end is the score before plus each figure's steps times its bonus.
+// Whatever is left, the score shown at the end is the score before plus the table's bonus: one step for each whole
+// tenth of health or energy and one for what is left of a tenth (bonuses worked out by hand).
 TEST_F(FinalResultsScreenControllerTest, TheFiguresAddUpToTheScoreShown) {
     struct Case {
         const char* dificultad;
@@ -124,29 +125,26 @@ TEST_F(FinalResultsScreenControllerTest, TheFiguresAddUpToTheScoreShown) {
         int lifes;
         float energy;
         int points;
+        int bonus;
     } cases[] = {
-        {"Normal", 6, 3, 4, 12345},   {"Normal", 2.5f, 1, 0.35f, 0}, {"Original", 0.001f, 5, 4, 10000},
-        {"Original", 0, 0, 0, 777},   {"Normal", 0, 2, 1.0f, 50},
+        {"Normal", 6, 3, 4, 12345, 60 * 100 + 3 * 6000 + 3 * 40 * 200},
+        {"Normal", 3.5f, 3, 4, 22345, 45500}, // a whole run's figures
+        {"Normal", 2.5f, 1, 0.35f, 0, 25 * 100 + 6000 + 3 * 4 * 200},
+        {"Normal", 0, 2, 1.0f, 50, 2 * 6000 + 3 * 10 * 200},
+        {"Original", 0.001f, 5, 4, 10000, 5000 + 5 * 18000 + 3 * 40 * 5000},
+        {"Original", 1.0f, 2, 0.7f, 0, 10 * 5000 + 2 * 18000 + 3 * 7 * 5000},
+        {"Original", 0, 0, 0, 777, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.dificultad) + " health " + std::to_string(c.health));
+        SCOPED_TRACE(std::string(c.dificultad) + " health " + std::to_string(c.health) + " energy " +
+                     std::to_string(c.energy));
         QelNewGameMenuController::dificultadActual = c.dificultad;
         HUDTextLanguageController::idiomaDelJuego = "ING";
         figures(c.health, c.lifes, c.energy, c.points);
         load();
         results->activaPantallaResultados();
         ASSERT_GE(untilPrompt(30), 0);
-        // Steps until a figure is at or below 0, as the screen takes them: float subtraction of 0.1 at a time.
-        auto steps = [](float v) {
-            int n = 0;
-            while (v > 0) {
-                v -= 0.1f;
-                ++n;
-            }
-            return n;
-        };
-        const auto b = FinalResultsScreenController::bonusDe(c.dificultad);
-        const int want = c.points + steps(c.health) * b.salud + c.lifes * b.vida + 3 * steps(c.energy) * b.energia;
+        const int want = c.points + c.bonus;
         EXPECT_EQ(GameController::puntuacionJugador, want);
         EXPECT_EQ(score->text, "FINAL SCORE " + std::to_string(want));
         EXPECT_EQ(lives->text, "x 0");

@@ -342,13 +342,15 @@ TEST_F(GameControllerTest, DeathWithADialogStopsTheMusicAndStepsTheDialog) {
     EXPECT_GT(dialog.contadorDialogo, 0.0f);
 }
 
-TEST_F(GameControllerTest, NoDeathDialogListedIsReportedAndFallsBackToThePanel) {
+TEST_F(GameControllerTest, NoDeathDialogListedIsReportedOnlyWhenADeathFallsBackToThePanel) {
+    const char* report = "GameController: no death dialog listed; the game-over panel will be used";
     load({.deathDialogs = 0});
-    EXPECT_TRUE(Log::contains("GameController: no death dialog listed; the game-over panel will be used"));
-    frame();
+    frames(30); // a scene where nobody dies (a cutscene) says nothing
+    EXPECT_FALSE(Log::contains(report));
     GameController::muerteJugador = true;
-    frame();
+    frames(3);
     EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Log::count(report), 1u);
 }
 
 TEST_F(GameControllerTest, CollectedPickupsFreeTheirSlotsOnlyWithAPool) {

@@ -45,6 +45,7 @@ inline const Template kDogL{"T_Cine_DOG_L", [](GameObject& r) { buildLandscapeSh
 inline const Template kCatGO{"T_Cine_CAT_GO", [](GameObject& r) { buildLandscapeShip(r, false); }};
 inline const Template kHawkGO{"T_Cine_HAWK_GO", [](GameObject& r) { buildLandscapeShip(r, false); }};
 inline const Template kRizoGO{"T_Cine_RIZO_GO", [](GameObject& r) { buildLandscapeShip(r, false); }};
+inline const Template kDogGO{"T_Cine_DOG_GO", [](GameObject& r) { buildLandscapeShip(r, false); }};
 } // namespace cinetest
 
 class CinematicFixture : public EnemyFixture {

@@ -1,5 +1,5 @@
-// The landscape fly-by: the facing at set-up, exit points by facing and name, the roll toward the height the ship
-// heads for, the flight to rest per physics step, and the removal 3 s into the retreat.
+// The landscape fly-by: the facing at set-up, exit points by facing and name (the hero's too), the roll toward the
+// height the ship heads for, the flight to rest per physics step, and the removal 3 s into the retreat.
 #include "tests/game/story/CinematicFixture.h"
 
 using namespace cinetest;
@@ -19,7 +19,8 @@ TEST_F(CinematicLandscapeTest, ExitPointsFollowTheFacingAndTheName) {
     struct Case {
         const Template* t;
         float x, z;
-    } cases[] = {{&kCatL, 11.5f, 2}, {&kCatGO, -11.5f, 11}, {&kHawkGO, -11.5f, 0}, {&kRizoGO, -11.5f, -11}};
+    } cases[] = {{&kCatL, 11.5f, 2},   {&kDogL, 11.5f, 2},     {&kCatGO, -11.5f, 11},
+                 {&kHawkGO, -11.5f, 0}, {&kRizoGO, -11.5f, -11}, {&kDogGO, -11.5f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t->name());
         GameObject& g = place(*c.t, {12, 5, 0});
