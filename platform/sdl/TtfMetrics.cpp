@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include <string>
+#include <vector>
 
 TtfMetrics::TtfMetrics() {
     started_ = TTF_Init() == 0;
@@ -18,14 +19,18 @@ TtfMetrics::TtfMetrics() {
 }
 
 TtfMetrics::~TtfMetrics() {
-    if (installed_ && &TextFit::metrics() == this) TextFit::setMetrics(nullptr);
+    if (installed_) {
+        std::erase(installed, this);
+        if (&TextFit::metrics() == this) TextFit::setMetrics(installed.empty() ? nullptr : installed.back());
+    }
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
     if (started_) TTF_Quit();
 }
 
 void TtfMetrics::install() {
-    if (!ready()) return;
+    if (!ready() || installed_) return;
+    installed.push_back(this);
     TextFit::setMetrics(this);
     installed_ = true;
 }

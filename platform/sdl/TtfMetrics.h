@@ -7,6 +7,8 @@
 
 #include <SDL_ttf.h>
 
+#include <vector>
+
 namespace fonts {
 inline constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -22,7 +24,8 @@ public:
 
     // Whether both fonts opened; without them the estimate is the better guess.
     bool ready() const { return regular_ && bold_; }
-    // Makes these the metrics texts are laid out with while this object lives, when they are ready.
+    // Makes these the metrics texts are laid out with while this object lives, when they are ready; when it goes,
+    // another installed one that is still alive takes over (they measure the same fonts), else the estimate.
     void install();
 
     float lineWidth(std::string_view line, int pixelSize, bool bold) override;
@@ -35,6 +38,7 @@ private:
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     int regularSize_ = 0, boldSize_ = 0; // resizing a font empties its glyph cache, so it is done only on a change
+    static inline std::vector<TtfMetrics*> installed; // oldest first
 };
 
 #endif
