@@ -178,7 +178,8 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
 
     GameObject& score = panel(canvas, "ScorePanel", r.animadorPuntuacion);
     GameObject& plate = card(score, "ScorePlate", {-470, -250}, {860, 150});
-    r.ResultsScoreText = &plain(plate, "ResultsScoreText", {0, 0}, {820, 110}, "", 72, kGold);
+    // 40 pixels inside its plate, so that a seven-digit score shrinks before it reaches the edge.
+    r.ResultsScoreText = &plain(plate, "ResultsScoreText", {0, 0}, {780, 110}, "", 72, kGold);
     label(score, "BonusNote", {-470, -355}, {860, 50}, "results.bonus", 34, kMuted);
 
     GameObject& prompt = panel(canvas, "TapToSkipResults", r.TapToSkipResults, pulseAnimation());

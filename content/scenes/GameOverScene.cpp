@@ -47,17 +47,18 @@ Ref<Text> buildCard(Scene& scene) {
     emblemImage.art = kEmblemDogArt;
     emblemImage.color = {0.55f, 0.45f, 0.50f, 0.85f};
 
-    line(canvas, "TitleShadow", {526, -28}, {1000, 170}, frontEndText("gameover.title"), 120,
+    // The lines keep inside the card, 40 pixels from its edges.
+    line(canvas, "TitleShadow", {526, -28}, {760, 170}, frontEndText("gameover.title"), 120,
          {0.35f, 0.05f, 0.05f, 0.8f}, true);
-    line(canvas, "Title", {520, -20}, {1000, 170}, frontEndText("gameover.title"), 120, {1.0f, 0.55f, 0.30f, 1}, true);
-    line(canvas, "Line", {520, -130}, {900, 70}, frontEndText("gameover.line"), 40, {0.85f, 0.80f, 0.90f, 1});
+    line(canvas, "Title", {520, -20}, {760, 170}, frontEndText("gameover.title"), 120, {1.0f, 0.55f, 0.30f, 1}, true);
+    line(canvas, "Line", {520, -130}, {760, 70}, frontEndText("gameover.line"), 40, {0.85f, 0.80f, 0.90f, 1});
 
     GameObject& scoreBox = canvas.createChild("ScorePlate");
     place(scoreBox, {0.5f, 0.5f}, {520, -250}, {760, 110});
     auto& plate = scoreBox.addComponent<Image>();
     plate.color = {0.16f, 0.06f, 0.12f, 0.92f};
     plate.cornerRadius = 24;
-    Text& score = line(canvas, "PuntuacionFinal", {520, -250}, {760, 100}, "", 60, {1.0f, 0.92f, 0.75f, 1}, true);
+    Text& score = line(canvas, "PuntuacionFinal", {520, -250}, {700, 100}, "", 60, {1.0f, 0.92f, 0.75f, 1}, true);
     return &score;
 }
 

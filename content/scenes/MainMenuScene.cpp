@@ -315,9 +315,9 @@ void buildMainMenu(Scene& scene) {
     fill(prompt);
     prompt.addComponent<CanvasGroup>();
     prompt.addComponent<Animator>().controller = &promptAnimation();
-    Text& name = frontend::line(prompt, "GameName", {0, 790}, {1000, 240}, "QEL", 240, kAccent, true);
+    Text& name = frontend::line(prompt, "GameName", {0, 800}, {1000, 280}, "QEL", 240, kAccent, true);
     name.bold = true;
-    label(prompt, "Subtitle", "subtitle", {0, 650}, {1000, 80}, 54, kMuted);
+    label(prompt, "Subtitle", "subtitle", {0, 620}, {1000, 80}, 54, kMuted);
     card(prompt, "PromptBack", {0, -700}, {760, 130}, {0.02f, 0.03f, 0.08f, 0.7f});
     label(prompt, "TapText", "tap", {0, -700}, {760, 130}, 60, kInk, true);
 

@@ -169,7 +169,7 @@ void buildBanner(Scene& scene, StartMissionController& banner) {
     dimRt.anchorMax = {1, 1};
     dimRt.sizeDelta = {0, 0};
     dim.addComponent<Image>().color = {0.0f, 0.01f, 0.04f, 0.62f};
-    label(name, "MissionLabel", {0, 640}, {900, 70}, cutsceneLine("banner.mission"), 52, kMuted);
+    label(name, "MissionLabel", {0, 655}, {900, 70}, cutsceneLine("banner.mission"), 52, kMuted);
     label(name, "MissionTitleShadow", {6, 526}, {1000, 170}, cutsceneLine("banner.prologue"), 150,
           {0.05f, 0.20f, 0.45f, 0.9f});
     label(name, "MissionTitle", {0, 532}, {1000, 170}, cutsceneLine("banner.prologue"), 150, kInk);

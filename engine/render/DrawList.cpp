@@ -60,15 +60,16 @@ void DrawList::addRect(float x, float y, float w, float h, Color c) {
     addTriangle(a, d, e);
 }
 
-void DrawList::addText(std::string_view text, float x, float y, float w, float h, float fontSize, Color color,
-                       TextAlign align, bool bold, const GameObject* source) {
-    if (text.empty() || color.a <= 0.0f) return;
+void DrawList::addText(const FittedText& text, float x, float y, float w, float h, Color color, TextAlign align,
+                       bool bold, const GameObject* source) {
+    if (text.lines.empty() || color.a <= 0.0f) return;
     if (open_) end();
     if (textCount_ == texts_.size()) texts_.emplace_back();
     DrawText& t = texts_[textCount_];
-    t.text.assign(text.data(), text.size()); // the slot keeps its capacity from earlier frames
+    t.text.assign(text.lines); // the slot keeps its capacity from earlier frames
     t.x = x, t.y = y, t.w = w, t.h = h;
-    t.fontSize = fontSize;
+    t.fontSize = static_cast<float>(text.pixelSize);
+    t.textW = text.width, t.textH = text.height;
     t.color = color;
     t.align = align;
     t.bold = bold;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextFit.h"
 
 #include <cstdint>
 #include <string>
@@ -25,9 +26,10 @@ enum class DrawKind : uint8_t { Shape, Glow, Particles, Line, Trail, UiImage, Ui
 enum class TextAlign : uint8_t { Left, Center, Right };
 
 struct DrawText {
-    std::string text;
+    std::string text;                 // laid out: breaks only where it holds a '\n'
     float x = 0, y = 0, w = 0, h = 0; // box in canvas pixels, origin top left
-    float fontSize = 32;              // pixels
+    float fontSize = 32;              // whole pixels
+    float textW = 0, textH = 0;       // extent of the laid-out lines, placed in the box by `extent`
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
@@ -35,6 +37,12 @@ struct DrawText {
     // counter-clockwise on the canvas.
     bool turned = false;
 };
+
+// Where the laid-out lines of `t` fall: across by its alignment, centred down the box.
+inline void extent(const DrawText& t, float& x, float& y) {
+    x = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Right ? t.x + t.w - t.textW : t.x + (t.w - t.textW) * 0.5f;
+    y = t.y + (t.h - t.textH) * 0.5f;
+}
 
 // A point of the turned picture (the canvas turned a quarter clockwise, origin top left) back on the canvas.
 inline Vector2 unturnPoint(Vector2 p, float canvasHeight) { return {p.y, canvasHeight - p.x}; }
@@ -84,9 +92,9 @@ public:
 
     // Axis-aligned rectangle, origin top left.
     void addRect(float x, float y, float w, float h, Color c);
-    // A text box as its own command.
-    void addText(std::string_view text, float x, float y, float w, float h, float fontSize, Color color, TextAlign align,
-                 bool bold, const GameObject* source);
+    // A laid-out text in its box, as its own command.
+    void addText(const FittedText& text, float x, float y, float w, float h, Color color, TextAlign align, bool bold,
+                 const GameObject* source);
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

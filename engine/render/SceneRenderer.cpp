@@ -594,11 +594,11 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
         if (fw > 0) out.addRect(x, top, fw, h, s->fill.withAlpha(s->fill.a * alpha));
         out.end();
     }
-    if (const Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) {
+    if (Text* t = g.getComponent<Text>(); t && t->enabled() && !t->text.empty()) {
         TextAlign a = t->align == Text::Align::Left ? TextAlign::Left
                       : t->align == Text::Align::Right ? TextAlign::Right
                                                        : TextAlign::Center;
-        out.addText(t->text, x, top, w, h, t->fontSize * scale, t->color.withAlpha(t->color.a * alpha), a, t->bold, &g);
+        out.addText(t->fitted(w, h, scale), x, top, w, h, t->color.withAlpha(t->color.a * alpha), a, t->bold, &g);
     }
     for (GameObject* ch : g.transform().children()) drawUiTree(out, *ch, alpha, scale);
 }
@@ -627,7 +627,8 @@ void SceneRenderer::drawGui(DrawList& out) {
         out.addRect(r.x, r.y, r.w, r.h, Color{0.75f, 0.82f, 0.95f, 0.9f});
         out.addRect(r.x + 2, r.y + 2, r.w - 4, r.h - 4, Color{0.10f, 0.13f, 0.22f, 0.92f});
         out.end();
-        out.addText(b.label, r.x, r.y, r.w, r.h, std::max(10.0f, r.h * 0.45f), Color{1, 1, 1, 1}, TextAlign::Center,
-                    false, nullptr);
+        const float size = std::max(10.0f, r.h * 0.45f);
+        TextFit::fit(b.label, size, size * 0.5f, false, r.w, r.h, guiLabel_);
+        out.addText(guiLabel_, r.x, r.y, r.w, r.h, Color{1, 1, 1, 1}, TextAlign::Center, false, nullptr);
     }
 }

@@ -95,6 +95,7 @@ private:
     std::vector<WorldItem> items_;
     std::vector<Canvas*> canvases_;
     std::vector<int> order_;
+    FittedText guiLabel_; // the immediate buttons' labels, laid out one at a time
     // Scratch buffers reused by every shape.
     std::vector<Vector2> local_;
     std::vector<Vector2> canvas_;

@@ -109,3 +109,19 @@ bool Button::containsScreenPoint(Vector2 p) const {
 
 void Button::onEnable() { presentation::track(*this); }
 void Button::onDisable() { presentation::untrack(*this); }
+
+// ---------------------------------------------------------------- text
+
+const FittedText& Text::fitted(float w, float h, float scale) {
+    const float size = fontSize * scale, floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
+    const TextMetrics* by = &TextFit::metrics();
+    if (w != fittedW_ || h != fittedH_ || size != fittedSize_ || floor != fittedMin_ || bold != fittedBold_ ||
+        by != fittedBy_ || text != fittedFrom_) {
+        TextFit::fit(text, size, floor, bold, w, h, fitted_);
+        fittedFrom_.assign(text); // keeps its buffer: a score that only changes digits allocates nothing
+        fittedW_ = w, fittedH_ = h, fittedSize_ = size, fittedMin_ = floor;
+        fittedBold_ = bold;
+        fittedBy_ = by;
+    }
+    return fitted_;
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/EventList.h"
+#include "engine/ui/TextFit.h"
 
 #include <string>
 
@@ -48,14 +49,29 @@ public:
     void screenRect(float& x, float& y, float& w, float& h) const;
 };
 
+// A text in its rect: a box one line high holds a label that shrinks to fit its width, a higher box a text that
+// wraps between words and shrinks until its lines fit (see TextFit).
 class Text : public Component {
 public:
     enum class Align { Left, Center, Right };
     std::string text;
     float fontSize = 48;
+    // The smallest size the text shrinks to, in reference pixels; 0 is half of `fontSize`.
+    float minFontSize = 0;
     Color color{1, 1, 1, 1};
     Align align = Align::Center;
     bool bold = false;
+
+    // The text laid out in a box of `w` x `h` screen pixels at `scale` screen pixels per reference pixel. Kept
+    // until the text, its box, its size or the metrics change, so a steady frame measures nothing.
+    const FittedText& fitted(float w, float h, float scale);
+
+private:
+    FittedText fitted_;
+    std::string fittedFrom_;
+    float fittedW_ = -1, fittedH_ = -1, fittedSize_ = -1, fittedMin_ = -1;
+    bool fittedBold_ = false;
+    const TextMetrics* fittedBy_ = nullptr;
 };
 
 class Image : public Component {

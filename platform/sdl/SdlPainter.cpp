@@ -14,9 +14,6 @@
 #include <thread>
 
 namespace {
-constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 // The same rounding without a library call, for the thousands of vertices of a frame (ties may round either way).
@@ -42,9 +39,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* surface, int fillThr
         surface_ = surface;
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     if (TTF_WasInit()) {
-        regular_ = openFont(kFontRegular);
-        bold_ = openFont(kFontBold);
+        regular_ = openFont(fonts::kRegular);
+        bold_ = openFont(fonts::kBold);
     }
+    // Texts reach the painter laid out with the same fonts, so each is drawn as wide as it was measured.
+    metrics_.install();
     vertices_.reserve(8192);
     if (surface_) {
         raster_.reserve(8192);
@@ -184,13 +183,12 @@ void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {
 const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
     TTF_Font* font = t.bold ? (bold_ ? bold_ : regular_) : regular_;
     if (!font) return nullptr;
-    int size = std::clamp(static_cast<int>(std::lround(t.fontSize)), 4, 400);
-    int wrap = std::max(0, static_cast<int>(std::lround(t.w)));
+    int size = TextFit::pixelSize(t.fontSize);
     uint64_t h = fnv(1469598103934665603ull, t.text.data(), t.text.size());
-    const int32_t extra[4] = {size, wrap, t.bold ? 1 : 0, static_cast<int32_t>(t.align)};
+    const int32_t extra[3] = {size, t.bold ? 1 : 0, static_cast<int32_t>(t.align)};
     h = fnv(h, extra, sizeof extra);
     for (TextEntry& e : cache_)
-        if (e.hash == h && e.size == size && e.wrap == wrap && e.bold == t.bold && e.align == t.align && e.text == t.text) {
+        if (e.hash == h && e.size == size && e.bold == t.bold && e.align == t.align && e.text == t.text) {
             e.lastUsed = frame_;
             return &e;
         }
@@ -200,8 +198,8 @@ const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
     TTF_SetFontWrappedAlign(font, t.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : t.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(wrap));
+    // Laid out already: a wrap length of 0 breaks the lines at the text's newlines and nowhere else.
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     int w = s->w, hh = s->h;
@@ -220,7 +218,6 @@ const SdlPainter::TextEntry* SdlPainter::textTexture(const DrawText& t) {
     slot->hash = h;
     slot->text = t.text;
     slot->size = size;
-    slot->wrap = wrap;
     slot->bold = t.bold;
     slot->align = t.align;
     slot->texture = tex;

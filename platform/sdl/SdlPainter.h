@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "platform/sdl/LayerCache.h"
 #include "platform/sdl/PixelRaster.h"
+#include "platform/sdl/TtfMetrics.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -38,7 +39,6 @@ private:
         uint64_t hash = 0;
         std::string text;
         int size = 0;
-        int wrap = 0;
         bool bold = false;
         TextAlign align = TextAlign::Center;
         SDL_Texture* texture = nullptr;
@@ -51,6 +51,7 @@ private:
     void drawDirect(const DrawList& list, bool quarterTurn);
 
     SDL_Renderer* renderer_;
+    TtfMetrics metrics_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     SDL_Surface* surface_ = nullptr;
