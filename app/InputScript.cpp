@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include <fcntl.h>
@@ -100,8 +101,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (w.size() == 5 && !parseFinger(w[4], e.finger))
                 return fail("finger must be a number" + fingerHelp + ", not '" + w[4] + "'");
             // Phones report from the top left; the engine counts from the bottom left. Done in double, so that a
-            // recorded position reads back as the very float it was.
-            e.position = {x, static_cast<float>(static_cast<double>(Screen::height()) - y)};
+            // recorded position reads back as the very float it was; a turned y beyond the float range would become
+            // infinite (a cast from beyond the range is undefined), and the ship with it.
+            const double turned = static_cast<double>(Screen::height()) - y;
+            if (!(std::fabs(turned) <= static_cast<double>(std::numeric_limits<float>::max())))
+                return fail(verb + " needs coordinates within the float range, not '" + w[2] + " " + w[3] + "'");
+            e.position = {x, static_cast<float>(turned)};
         } else if (verb == "touch-up" || verb == "touch-cancel") {
             e.verb = verb == "touch-up" ? ScriptEvent::Verb::TouchUp : ScriptEvent::Verb::TouchCancel;
             if (w.size() > 3) return fail(verb + " takes nothing more than a finger");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -103,6 +104,27 @@ TEST(InputScriptTest, CoordinatesArePlainDecimalNumbers) {
         if (c.taken) {
             EXPECT_FLOAT_EQ(s.events()[0].position.x, c.value) << c.x;
         }
+    }
+}
+
+TEST(InputScriptTest, YIsCheckedAfterItsTurnToAFloat) {
+    // Y is read as a double and turned to the engine's float: a double that no float holds is refused, not made
+    // infinite (which would leave the ship NaN for good).
+    Screen::setSize(1080, 1920);
+    struct Case {
+        const char* y;
+        bool taken;
+    } cases[] = {
+        {"1e300", false}, {"-1e300", false}, {"-3.5e38", false}, {"1e308", false},
+        {"3.4e38", true}, {"-3.4e38", true}, {"1e-300", true},   {"1920", true},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_EQ(s.parse(std::string("1 touch-move 540 ") + c.y, err), c.taken) << c.y << ": " << err;
+        if (c.taken) EXPECT_TRUE(std::isfinite(s.events()[0].position.y)) << c.y;
+        else EXPECT_EQ(err, std::string("line 1: touch-move needs coordinates within the float range, not '540 ") +
+                                c.y + "'");
     }
 }
 
