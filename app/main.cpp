@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     if (cl.version) return print(CommandLine::versionLine() + "\n", "the version");
     if (cl.saveCommand) return runSaveCommand(cl.saveArgs, cl.dataDir);
 
+    // A script that cannot be read, or is not a script, is a file problem, not a bad command line.
     InputScript script;
-    if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
+    if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return runError(error);
 #if defined(__EMSCRIPTEN__)
     if (cl.dataDir.empty()) cl.dataDir = kWebDataDirectory;
 #endif
