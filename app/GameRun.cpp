@@ -70,7 +70,8 @@ bool GameRun::frame() {
     if (script_.frameSeconds()) seconds = *script_.frameSeconds();
     if (recorder_) recorder_->endFrame(seconds);
     FrameLoop::tick(seconds);
-    if (recorder_ && frame_ % InputRecorder::kChecksumEvery == 0) recorder_->writeChecksum(frame_, playChecksum(frame_));
+    if (recorder_ && frame_ % InputRecorder::kChecksumEvery == 0)
+        recorder_->writeChecksum(frame_, playChecksum(frame_));
     if (!matchesRecording()) return false;
     const Clock::time_point ticked = Clock::now();
     platform_->present();

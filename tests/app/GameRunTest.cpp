@@ -34,7 +34,7 @@ class GameRunReplayTest : public EngineFixture {
 protected:
     const std::string file = (dataDir() / "run.input").string();
 
-    // Runs the scene from its start for at most `limit` frames; `quitAt` > 0 quits the game in the frame after that one.
+    // Runs the scene from its start for at most `limit` frames; `quitAt` > 0 quits the game in the frame after it.
     int run(CommandLine cl, InputScript script, long long limit, long long quitAt, long long& ended) {
         Engine::resetAll();
         Random::seed(1);

@@ -56,7 +56,8 @@ head -c $(($(wc -c <"$tmp/rec.txt") * 6 / 10)) "$tmp/rec.txt" >"$tmp/cut.txt"
 head -n $(($(wc -l <"$tmp/rec.txt") * 6 / 10)) "$tmp/rec.txt" >"$tmp/cutline.txt"
 for name in cut cutline; do
     replay "$name" 1 "$tmp/$name.txt was cut short: it stops at frame"
-    grep -q "parts from" "$tmp/$name.err" && { echo "FAIL $name: a cut is not a parting: $(cat "$tmp/$name.err")"; fail=1; }
+    grep -q "parts from" "$tmp/$name.err" &&
+        { echo "FAIL $name: a cut is no parting: $(cat "$tmp/$name.err")"; fail=1; }
 done
 
 # The older format: no checksums, no declaration of them.
