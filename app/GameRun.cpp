@@ -71,6 +71,9 @@ bool GameRun::frame() {
     if (script_.frameSeconds()) seconds = *script_.frameSeconds();
     if (recorder_) recorder_->endFrame(seconds);
     FrameLoop::tick(seconds);
+    if (recorder_ && frame_ % InputRecorder::kChecksumEvery == 0)
+        recorder_->writeChecksum(frame_, playChecksum(frame_));
+    if (!matchesRecording()) return false;
     const Clock::time_point ticked = Clock::now();
     platform_->present();
     const Clock::time_point presented = Clock::now();
@@ -111,7 +114,46 @@ std::string GameRun::stateLine(int indent) {
     return state.dump(indent) + "\n";
 }
 
+bool GameRun::matchesRecording() {
+    const std::optional<uint64_t> recorded = script_.checksum();
+    if (!recorded) return true;
+    const uint64_t sum = playChecksum(frame_);
+    if (sum == *recorded) {
+        lastMatched_ = frame_;
+        return true;
+    }
+    std::cerr << "qel: the replay parts from " << cl_.inputFile << " by frame " << frame_ << " (checksum "
+              << checksumText(sum) << ", the recording's " << checksumText(*recorded)
+              << (lastMatched_ > 0 ? "; frame " + std::to_string(lastMatched_) + " still matched)"
+                                   : std::string("; the first one compared)"))
+              << "\n";
+    parted_ = true;
+    status_ = 1;
+    return false;
+}
+
+void GameRun::reportRecordingEnd() {
+    if (parted_ || !script_.checked()) return;
+    if (script_.cutShort()) {
+        if (frame_ < script_.lastFrame()) return; // stopped before the cut by --frames
+        std::cerr << "qel: " << cl_.inputFile << " was cut short: it stops at frame " << script_.lastFrame()
+                  << " without its end\n";
+        status_ = 1;
+        return;
+    }
+    // The recorded run went on to its end; a replay that stops earlier of its own accord is another run.
+    if (!cl_.frames && frame_ < *script_.endFrame()) {
+        std::cerr << "qel: the replay parts from " << cl_.inputFile << ": it ended at frame " << frame_
+                  << ", the recording at frame " << *script_.endFrame() << "\n";
+        status_ = 1;
+    }
+}
+
 int GameRun::finish() {
+    reportRecordingEnd();
+    // The last frame's checksum, unless it fell on one already written.
+    if (recorder_ && frame_ > 0 && frame_ % InputRecorder::kChecksumEvery != 0)
+        recorder_->writeChecksum(frame_, playChecksum(frame_));
     if (std::string why; recorder_ && !recorder_->close(frame_, why)) {
         std::cerr << "qel: " << why << "\n";
         status_ = 1;

@@ -45,8 +45,9 @@ public:
     // Lets the autopilot play: its touches join the platform's and the script's each frame.
     void fly(std::unique_ptr<Autopilot> autopilot) { autopilot_ = std::move(autopilot); }
 
-    // Runs one frame: input, the engine's frame, the picture, the screenshot and state lines the command line asks
-    // for. False once the run is over (the limit, the player quit, or stdout lost).
+    // Runs one frame: input, the engine's frame, the checksum a recording holds or takes, the picture, the
+    // screenshot and state lines the command line asks for. False once the run is over (the limit, the player quit,
+    // stdout lost, or a replay that parted from its recording).
     bool frame();
     // Reports what the run left unfinished and prints the state at exit; returns the exit status. Call once.
     int finish();
@@ -57,6 +58,10 @@ public:
 private:
     void noteScene();
     std::string stateLine(int indent);
+    // Compares the play with the recording's checksum for this frame; false, reported, where they part.
+    bool matchesRecording();
+    // What the end of a replay says about its recording: cut short, or ended before the recording did.
+    void reportRecordingEnd();
 
     CommandLine cl_;
     InputScript script_;
@@ -66,6 +71,8 @@ private:
     long long limit_;
     long long frame_ = 0;
     int status_ = 0;
+    bool parted_ = false;           // the replay left the recording it plays
+    long long lastMatched_ = 0;     // the last frame whose checksum matched the recording's
     bool shotTaken_ = false;
     bool stdoutLost_ = false;
     std::string scene_;                 // the active scene at the last frame's end

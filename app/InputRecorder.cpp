@@ -1,5 +1,7 @@
 #include "app/InputRecorder.h"
 
+#include "app/StateDump.h"
+
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 
@@ -87,6 +89,7 @@ bool InputRecorder::open(const std::string& path, std::string& error) {
     Input::listener = &InputRecorder::listen;
     focused_ = Application::focused;
     append("# qel input, one 'FRAME VERB ARGS' a line; replay with --input\n");
+    append("1 checksum-every " + std::to_string(kChecksumEvery) + "\n");
     return true;
 }
 
@@ -103,6 +106,10 @@ void InputRecorder::endFrame(float seconds) {
         append(std::to_string(frame_) + (focused_ ? " focus-gained\n" : " focus-lost\n"));
     }
     if (seconds != kHeadlessFrame) append(std::to_string(frame_) + " frame-time " + shortest(seconds) + "\n");
+}
+
+void InputRecorder::writeChecksum(long long frame, uint64_t sum) {
+    append(std::to_string(frame) + " checksum " + checksumText(sum) + "\n");
 }
 
 void InputRecorder::append(const std::string& text) {

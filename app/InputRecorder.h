@@ -1,5 +1,6 @@
 // Writes down every input a run receives, frame by frame, as lines that InputScript reads back: the touches and keys,
-// the seed, the frames whose length is not the headless 1/60 s, the window's focus, and the frame the run ended at.
+// the seed, the frames whose length is not the headless 1/60 s, the window's focus, the play's checksum every second
+// and at the last frame, and the frame the run ended at.
 #pragma once
 
 #include "engine/input/Input.h"
@@ -10,6 +11,9 @@
 
 class InputRecorder {
 public:
+    // Frames between two checksums: a second of play, so a replay that parts is caught within a second of it.
+    static constexpr long long kChecksumEvery = 60;
+
     InputRecorder() = default;
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
@@ -23,6 +27,8 @@ public:
     void beginFrame(long long frame) { frame_ = frame; }
     // After the frame's input: its focus change and its length, when not the headless 1/60 s.
     void endFrame(float seconds);
+    // The play's checksum after `frame` (playChecksum), every kChecksumEvery frames and at the last.
+    void writeChecksum(long long frame, uint64_t sum);
     // Writes the run's last frame, stops listening and closes the file; false with the reason when it could not
     // be written whole.
     bool close(long long lastFrame, std::string& error);

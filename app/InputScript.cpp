@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include <fcntl.h>
@@ -62,11 +63,19 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     events_.clear();
     next_ = 0;
     seed_.reset();
+    checksumEvery_.reset();
+    cutShort_ = false;
+    endFrame_.reset();
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        // The recorder ends every line; in a recording, a last line without its newline is what a cut left.
+        if (in.eof() && checksumEvery_) {
+            cutShort_ = true;
+            break;
+        }
         if (raw.size() > kMaxLineChars)
             return error = "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxLineChars) +
                            " characters",
@@ -100,8 +109,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (w.size() == 5 && !parseFinger(w[4], e.finger))
                 return fail("finger must be a number" + fingerHelp + ", not '" + w[4] + "'");
             // Phones report from the top left; the engine counts from the bottom left. Done in double, so that a
-            // recorded position reads back as the very float it was.
-            e.position = {x, static_cast<float>(static_cast<double>(Screen::height()) - y)};
+            // recorded position reads back as the very float it was; a turned y beyond the float range would become
+            // infinite (a cast from beyond the range is undefined), and the ship with it.
+            const double turned = static_cast<double>(Screen::height()) - y;
+            if (!(std::fabs(turned) <= static_cast<double>(std::numeric_limits<float>::max())))
+                return fail(verb + " needs coordinates within the float range, not '" + w[2] + " " + w[3] + "'");
+            e.position = {x, static_cast<float>(turned)};
         } else if (verb == "touch-up" || verb == "touch-cancel") {
             e.verb = verb == "touch-up" ? ScriptEvent::Verb::TouchUp : ScriptEvent::Verb::TouchCancel;
             if (w.size() > 3) return fail(verb + " takes nothing more than a finger");
@@ -129,6 +142,21 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (seed_ && *seed_ != n) return fail("a second seed");
             seed_ = n;
             continue;
+        } else if (verb == "checksum-every") {
+            long long n = 0;
+            if (w.size() != 3) return fail("checksum-every takes a number of frames from 1");
+            auto [end, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), n);
+            if (ec != std::errc() || end != w[2].data() + w[2].size() || n < 1)
+                return fail("checksum-every takes a number of frames from 1");
+            checksumEvery_ = n;
+            continue;
+        } else if (verb == "checksum") {
+            e.verb = ScriptEvent::Verb::Checksum;
+            // All sixteen digits, as the recorder writes them, so a shortened one is not taken for another.
+            const std::string& hex = w.size() == 3 ? w[2] : std::string();
+            auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), e.checksum, 16);
+            if (hex.size() != 16 || ec != std::errc() || end != hex.data() + hex.size())
+                return fail("checksum takes sixteen hex digits");
         } else {
             return fail("unknown verb '" + verb + "'");
         }
@@ -137,6 +165,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     // Lines may come in any order; within a frame they keep the file's order.
     std::stable_sort(events_.begin(), events_.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    for (const ScriptEvent& e : events_)
+        if (e.verb == ScriptEvent::Verb::End) {
+            endFrame_ = e.frame;
+            break;
+        }
+    if (checksumEvery_ && !endFrame_) cutShort_ = true;
     return true;
 }
 
@@ -189,6 +223,7 @@ bool InputScript::load(const std::string& path, std::string& error) {
 
 void InputScript::feed(long long frame) {
     frameSeconds_.reset();
+    checksum_.reset();
     endsHere_ = false;
     while (next_ < events_.size() && events_[next_].frame < frame) ++next_; // frames that were skipped
     for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
@@ -204,6 +239,7 @@ void InputScript::feed(long long frame) {
         case ScriptEvent::Verb::FocusLost: Application::focused = false; break;
         case ScriptEvent::Verb::FocusGained: Application::focused = true; break;
         case ScriptEvent::Verb::End: endsHere_ = true; break;
+        case ScriptEvent::Verb::Checksum: checksum_ = e.checksum; break;
         }
     }
 }

@@ -1,5 +1,6 @@
 // Scripted input for headless runs: one event per line, `FRAME VERB ARGS`, fed at the start of its frame.
-// A recorded run (InputRecorder) writes the same lines, with the run's seed, frame times, focus changes and end.
+// A recorded run (InputRecorder) writes the same lines, with the run's seed, frame times, focus changes and end, and
+// the play's checksum every so many frames, which a replay compares to find where it parts from the recording.
 #pragma once
 
 #include "engine/input/Input.h"
@@ -12,7 +13,7 @@
 
 struct ScriptEvent {
     enum class Verb {
-        TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameTime, FocusLost, FocusGained, End
+        TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameTime, FocusLost, FocusGained, End, Checksum
     };
     long long frame = 1; // frames count from 1
     Verb verb = Verb::TouchDown;
@@ -20,6 +21,7 @@ struct ScriptEvent {
     Vector2 position;    // engine screen pixels, origin bottom left
     Key key = Key::Space;
     float seconds = 0;   // frame-time
+    uint64_t checksum = 0; // the play's checksum after the frame
     int line = 0;
 };
 
@@ -44,6 +46,16 @@ public:
     bool endsHere() const { return endsHere_; }
     // The seed a recorded run was played with, if its script names one.
     std::optional<uint64_t> seed() const { return seed_; }
+    // The play's checksum the recording holds for the fed frame, if any: compare it after the frame.
+    std::optional<uint64_t> checksum() const { return checksum_; }
+    // A recording that says it carries checksums (every so many frames) also carries its end; one without was
+    // cut short, and its last frame is that of its last whole line.
+    bool checked() const { return checksumEvery_.has_value(); }
+    bool cutShort() const { return cutShort_; }
+    // The frame of the last event, 0 without events.
+    long long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+    // The frame the script ends the run at, if it has an end.
+    std::optional<long long> endFrame() const { return endFrame_; }
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 
@@ -53,4 +65,8 @@ private:
     std::optional<float> frameSeconds_;
     bool endsHere_ = false;
     std::optional<uint64_t> seed_;
+    std::optional<uint64_t> checksum_;
+    std::optional<long long> checksumEvery_;
+    bool cutShort_ = false;
+    std::optional<long long> endFrame_;
 };

@@ -71,7 +71,12 @@ int importSave(const std::string& file, bool lockDataDirectory, std::ostream& ou
     }
     SaveFile::restoreSettings(*data);
     if (SaveFile::holdsSavedGame(*data)) SaveFile::restoreSavedGame(*data);
-    return print(out, err, "imported " + file + " as " + target + "\n");
+    // The save is in place whatever happens to the note: a lost stdout is reported, and the import still succeeded.
+    std::string why;
+    if (!writeOut(out, "imported " + file + " as " + target + "\n", why))
+        err << "qel save: imported " << file << " as " << target << ", but could not say so on standard output: " << why
+            << "\n";
+    return 0;
 }
 
 int runSaveCommand(const std::vector<std::string>& words, const std::string& dataDir, std::ostream& out,

@@ -96,21 +96,71 @@ Json visibleUiJson() {
     }
     return out;
 }
-// FNV-1a over the play: the scene, the clocks, the class-wide values, the objects and the random generator's place.
-// The UI's texts and rects follow from these, so they are left out.
-std::string checksum(const Json& state) {
-    uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](const std::string& s) {
-        for (unsigned char c : s) {
-            h ^= c;
-            h *= 1099511628211ull;
+// FNV-1a over the bytes of the values, not their text: a second of play is checked in a recording, and printing every
+// float of every object cost milliseconds each time.
+class Fnv {
+public:
+    void bytes(const void* p, size_t n) {
+        for (const unsigned char* c = static_cast<const unsigned char*>(p); n-- > 0; ++c) {
+            h_ ^= *c;
+            h_ *= 1099511628211ull;
         }
-    };
-    for (const char* key : {"frame", "time", "scene", "shared", "objects"}) mix(state[key].dump());
-    mix(std::to_string(Random::position()));
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
+    }
+    template <typename T> void value(T v) { bytes(&v, sizeof v); }
+    // Length first, so that neighbouring strings cannot trade characters.
+    void text(std::string_view s) {
+        value(s.size());
+        bytes(s.data(), s.size());
+    }
+    void vector(Vector3 v) {
+        value(v.x);
+        value(v.y);
+        value(v.z);
+    }
+    uint64_t sum() const { return h_; }
+
+private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+// What the checksum covers, in the dump: all but the UI.
+Json playState(long long frame) {
+    Json out;
+    out["frame"] = frame;
+    out["time"] = number(Time::time());
+    const Scene* scene = SceneManager::activeScene();
+    out["scene"] = scene ? Json(scene->name()) : Json(nullptr);
+    Json shared = Json::object();
+    visitSharedValues([&](const std::string& name, const SharedReading& value) { shared[name] = reading(value); });
+    out["shared"] = std::move(shared);
+    Json objects = Json::array();
+    std::vector<GameObject*> live;
+    Runtime::get().liveObjects(live);
+    for (GameObject* g : live) {
+        Json o;
+        o["name"] = g->name;
+        o["tag"] = g->tag;
+        o["active"] = g->activeInHierarchy();
+        o["position"] = vec(g->transform().position());
+        o["rotation"] = vec(g->transform().eulerAngles());
+        objects.push_back(std::move(o));
+    }
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+void mixShared(Fnv& f, const SharedReading& r) {
+    f.value(r.index());
+    std::visit(
+        [&f](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) return;
+            else if constexpr (std::is_same_v<T, std::string>) f.text(v);
+            else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                f.value(v.size());
+                for (const std::string& s : v) f.text(s);
+            } else f.value(v);
+        },
+        r);
 }
 } // namespace
 
@@ -135,28 +185,42 @@ void visibleUi(std::vector<UiElement>& out) {
 }
 
 nlohmann::ordered_json dumpState(long long frame) {
-    Json out;
-    out["frame"] = frame;
-    out["time"] = number(Time::time());
-    const Scene* scene = SceneManager::activeScene();
-    out["scene"] = scene ? Json(scene->name()) : Json(nullptr);
-    Json shared = Json::object();
-    visitSharedValues([&](const std::string& name, const SharedReading& value) { shared[name] = reading(value); });
-    out["shared"] = std::move(shared);
-    Json objects = Json::array();
-    std::vector<GameObject*> live;
-    Runtime::get().liveObjects(live);
-    for (GameObject* g : live) {
-        Json o;
-        o["name"] = g->name;
-        o["tag"] = g->tag;
-        o["active"] = g->activeInHierarchy();
-        o["position"] = vec(g->transform().position());
-        o["rotation"] = vec(g->transform().eulerAngles());
-        objects.push_back(std::move(o));
-    }
-    out["objects"] = std::move(objects);
+    Json out = playState(frame);
     out["ui"] = visibleUiJson();
-    out["checksum"] = checksum(out);
+    out["checksum"] = checksumText(playChecksum(frame));
     return out;
+}
+
+// The scene, the clocks, the class-wide values, the objects and the random generator's place: what the dump shows
+// but the UI, whose texts and rects follow from these.
+uint64_t playChecksum(long long frame) {
+    Fnv f;
+    f.value(frame);
+    f.value(Time::time());
+    const Scene* scene = SceneManager::activeScene();
+    f.value(scene != nullptr);
+    if (scene) f.text(scene->name());
+    visitSharedValues([&f](const std::string& name, const SharedReading& value) {
+        f.text(name);
+        mixShared(f, value);
+    });
+    static std::vector<GameObject*> live; // kept, so a checksum in steady play allocates no list
+    live.clear();
+    Runtime::get().liveObjects(live);
+    f.value(live.size());
+    for (const GameObject* g : live) {
+        f.text(g->name);
+        f.text(g->tag);
+        f.value(g->activeInHierarchy());
+        f.vector(g->transform().position());
+        f.vector(g->transform().eulerAngles());
+    }
+    f.value(Random::position());
+    return f.sum();
+}
+
+std::string checksumText(uint64_t sum) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(sum));
+    return buf;
 }

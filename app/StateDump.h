@@ -11,6 +11,11 @@
 
 nlohmann::ordered_json dumpState(long long frame);
 
+// The dump's checksum of the play at `frame`, without building the rest of the dump; a recording carries it.
+uint64_t playChecksum(long long frame);
+// A checksum as the dump and a recording write it: sixteen lower-case hex digits.
+std::string checksumText(uint64_t sum);
+
 // One UI element that puts something on the screen; its rect in input pixels from the top left. The name and the
 // text are the object's and the widget's own strings, seen, not copied: read them before the UI changes.
 struct UiElement {

@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     if (cl.version) return print(CommandLine::versionLine() + "\n", "the version");
     if (cl.saveCommand) return runSaveCommand(cl.saveArgs, cl.dataDir);
 
+    // A script that cannot be read, or is not a script, is a file problem, not a bad command line.
     InputScript script;
-    if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return usageError(error);
+    if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return runError(error);
 #if defined(__EMSCRIPTEN__)
     if (cl.dataDir.empty()) cl.dataDir = kWebDataDirectory;
 #endif
@@ -128,10 +129,9 @@ int main(int argc, char** argv) {
     SceneManager::loadScene(scene);
     long long limit =
         cl.frames ? *cl.frames : (cl.headless ? (cl.autopilot ? kAutopilotFrameLimit : kHeadlessFrameLimit) : -1);
-    // A recorded run replays to its own end, however long it was.
-    if (!cl.frames && limit >= 0)
-        for (const ScriptEvent& e : script.events())
-            if (e.verb == ScriptEvent::Verb::End) limit = std::max(limit, e.frame);
+    // A recorded run replays to its own end, however long it was; one cut short, to where it stops.
+    if (!cl.frames && limit >= 0 && script.endFrame()) limit = std::max(limit, *script.endFrame());
+    if (!cl.frames && script.cutShort()) limit = script.lastFrame();
     auto run = std::make_unique<GameRun>(cl, std::move(script), std::move(platform), limit);
     run->record(std::move(recorder));
     run->fly(std::move(autopilot));

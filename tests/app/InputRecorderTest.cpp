@@ -1,5 +1,5 @@
 // A recorded run's input read back: every kind of event on its own frame, positions bit for bit, and the seed,
-// frame times, focus changes and last frame that make a replay repeat the run.
+// frame times, focus changes, checksums and last frame that make a replay repeat the run and check it.
 #include "app/InputRecorder.h"
 
 #include "app/InputScript.h"
@@ -88,6 +88,8 @@ TEST_F(InputRecorderTest, ARecordedRunReadsBackAsTheSameInput) {
             if (f == 3) Application::focused = false;
             if (f == 4) Application::focused = true;
             rec.endFrame(f == 2 ? 0.0213f : 1.0f / 60.0f);
+            if (f == 3) rec.writeChecksum(f, 0x1);
+            if (f == 7) rec.writeChecksum(f, 0xfedcba9876543210ull);
         }
         ASSERT_TRUE(rec.close(7, err)) << err;
         EXPECT_EQ(Input::listener, nullptr) << "a closed recorder stops listening";
@@ -96,6 +98,8 @@ TEST_F(InputRecorderTest, ARecordedRunReadsBackAsTheSameInput) {
     InputScript script;
     ASSERT_TRUE(script.load(path, err)) << err;
     EXPECT_EQ(script.seed(), std::optional<uint64_t>(987654321));
+    EXPECT_TRUE(script.checked());
+    EXPECT_FALSE(script.cutShort());
     Input::reset();
     std::vector<Fed> replayed;
     heard = &replayed;
@@ -108,6 +112,9 @@ TEST_F(InputRecorderTest, ARecordedRunReadsBackAsTheSameInput) {
         EXPECT_EQ(script.frameSeconds(), f == 2 ? std::optional<float>(0.0213f) : std::nullopt);
         EXPECT_EQ(Application::focused, f != 3);
         EXPECT_EQ(script.endsHere(), f == 7);
+        EXPECT_EQ(script.checksum(), f == 3   ? std::optional<uint64_t>(0x1)
+                                     : f == 7 ? std::optional<uint64_t>(0xfedcba9876543210ull)
+                                              : std::nullopt);
     }
     Input::listener = nullptr;
     ASSERT_EQ(replayed.size(), run.size());

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -72,6 +73,10 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
         {"1 key-up shift", "line 1: unknown key 'shift' (left, right, up, down, a, d, w, s, escape, space, enter)"},
         {"1 touch-up\n" + std::string(4097, ' ') + "\n2 touch-up", "line 2: longer than 4096 characters"},
         {"1 touch-up # " + std::string(5000, 'x'), "line 1: longer than 4096 characters"},
+        {"1 checksum 00ff", "line 1: checksum takes sixteen hex digits"},
+        {"1 checksum 00000000000000fg", "line 1: checksum takes sixteen hex digits"},
+        {"1 checksum 0000000000000000 1", "line 1: checksum takes sixteen hex digits"},
+        {"1 checksum-every 0", "line 1: checksum-every takes a number of frames from 1"},
     };
     for (const Case& c : cases) {
         InputScript s;
@@ -103,6 +108,52 @@ TEST(InputScriptTest, CoordinatesArePlainDecimalNumbers) {
         if (c.taken) {
             EXPECT_FLOAT_EQ(s.events()[0].position.x, c.value) << c.x;
         }
+    }
+}
+
+TEST(InputScriptTest, YIsCheckedAfterItsTurnToAFloat) {
+    // Y is read as a double and turned to the engine's float: a double that no float holds is refused, not made
+    // infinite (which would leave the ship NaN for good).
+    Screen::setSize(1080, 1920);
+    struct Case {
+        const char* y;
+        bool taken;
+    } cases[] = {
+        {"1e300", false}, {"-1e300", false}, {"-3.5e38", false}, {"1e308", false},
+        {"3.4e38", true}, {"-3.4e38", true}, {"1e-300", true},   {"1920", true},
+    };
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_EQ(s.parse(std::string("1 touch-move 540 ") + c.y, err), c.taken) << c.y << ": " << err;
+        if (c.taken) EXPECT_TRUE(std::isfinite(s.events()[0].position.y)) << c.y;
+        else EXPECT_EQ(err, std::string("line 1: touch-move needs coordinates within the float range, not '540 ") +
+                                c.y + "'");
+    }
+}
+
+TEST(InputScriptTest, ARecordingWithoutItsEndWasCutShort) {
+    // Only a file that declares checksums is a recording held to its end; a script may stop anywhere.
+    const std::string head = "1 checksum-every 60\n60 checksum 00000000000000ff\n";
+    struct Case {
+        std::string text;
+        bool cutShort;
+        long long lastFrame;
+    } cases[] = {
+        {head + "61 end\n", false, 61},
+        {head + "61 touch-up\n", true, 61},
+        {head + "61 touch-mo", true, 60},           // the cut line is left out, not refused
+        {head + "61 touch-move 5 6", true, 60},     // whole-looking, but its newline is gone: it may have been longer
+        {"60 checksum 00000000000000ff\n61 touch-up\n", false, 61},
+        {"1 touch-up\n2 touch-up", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputScript s;
+        std::string err;
+        ASSERT_TRUE(s.parse(c.text, err)) << err;
+        EXPECT_EQ(s.cutShort(), c.cutShort);
+        EXPECT_EQ(s.lastFrame(), c.lastFrame);
     }
 }
 

@@ -1,10 +1,15 @@
 // The state dump's view of the screen: which UI elements count as visible, and where they are in input pixels.
 #include "app/StateDump.h"
 
+#include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
+#include "game/story/MasterDialogController.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -106,4 +111,48 @@ TEST_F(StateDumpTest, ReadingTheUiAgainAllocatesNothingWhenItsTextsGrow) {
     EXPECT_EQ(ui[0].text, line->text);
     EXPECT_EQ(ui[0].name, box->name);
     EXPECT_EQ(allocations, 0);
+}
+
+// The checksum a recording carries: every part of the play moves it, down to one float step or one random draw, and
+// the UI, which follows from the play, does not.
+TEST_F(StateDumpTest, TheChecksumFollowsEveryPartOfThePlayButTheUi) {
+    GameObject* ship = nullptr;
+    Text* score = nullptr;
+    loadScene([&](Scene& s) {
+        ship = &s.create("ab");
+        ship->tag = "c";
+        GameObject& canvas = s.create("Canvas");
+        canvas.addComponent<Canvas>();
+        score = &text(canvas.createChild("Score"), "120");
+    });
+    const uint64_t start = playChecksum(7);
+    EXPECT_EQ(dumpState(7)["checksum"], checksumText(start));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a float step in x",
+         [&] {
+             Vector3 p = ship->transform().position();
+             p.x = std::nextafter(p.x, 1.0f);
+             ship->transform().setPosition(p);
+         }},
+        {"a turn", [&] { ship->transform().setEulerAngles({0, 0.5f, 0}); }},
+        {"a letter moved from name to tag", [&] { ship->name = "a", ship->tag = "bc"; }},
+        {"inactive", [&] { ship->setActive(false); }},
+        {"a random draw", [] { Random::value(); }},
+        {"a class-wide number", [] { MasterDialogController::puntosAlmacenados = 1; }},
+        {"a class-wide text", [] { MasterDialogController::escenaActual = "QelPScene2-FP"; }},
+    };
+    std::vector<uint64_t> seen = {start};
+    for (const Change& c : changes) {
+        c.make();
+        const uint64_t now = playChecksum(7);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), now), 0) << c.what;
+        seen.push_back(now);
+    }
+    EXPECT_NE(playChecksum(8), seen.back()) << "the frame";
+    score->text = "9999";
+    EXPECT_EQ(playChecksum(7), seen.back()) << "the UI";
 }

@@ -1,19 +1,22 @@
-# Bad flags and bad files end with one line on stderr and exit status 2; an unknown flag adds the usage.
+# Bad flags end with one line on stderr and exit status 2, an unknown flag adding the usage; an input file that
+# cannot be read, or is no script, ends the same way with exit status 1.
 set -u
 qel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 
-# expect2 WHAT ARGS...: exit 2, nothing on stdout, one line on stderr (kept in $tmp/err)
-expect2() {
-    local what="$1"; shift
+# expect STATUS WHAT ARGS...: exit STATUS, nothing on stdout, one line on stderr (kept in $tmp/err)
+expect() {
+    local want="$1" what="$2"; shift 2
     "$qel" "$@" >"$tmp/out" 2>"$tmp/err"
     local rc=$?
-    if [ "$rc" -ne 2 ]; then echo "FAIL $what: exit $rc, wanted 2"; fail=1; return; fi
+    if [ "$rc" -ne "$want" ]; then echo "FAIL $what: exit $rc, wanted $want"; fail=1; return; fi
     if [ "$(wc -l <"$tmp/err")" -ne 1 ]; then echo "FAIL $what: stderr is not one line:"; cat "$tmp/err"; fail=1; fi
     if [ -s "$tmp/out" ]; then echo "FAIL $what: wrote to stdout"; fail=1; fi
 }
+expect2() { expect 2 "$@"; }
+expect1() { expect 1 "$@"; }
 # says WHAT TEXT: the last stderr holds TEXT
 says() {
     grep -qF -- "$2" "$tmp/err" || { echo "FAIL $1: stderr lacks '$2': $(cat "$tmp/err")"; fail=1; }
@@ -25,8 +28,8 @@ expect2 "not a number" --headless --frames ten
 expect2 "negative seed" --headless --seed -4
 expect2 "screenshot without frame" --headless --screenshot "$tmp/a.png"
 expect2 "unknown scene" --headless --scene NoSuchSceneAnywhere --frames 1
-expect2 "unreadable input" --headless --frames 1 --input "$tmp/missing.txt"
-expect2 "bad input line" --headless --frames 1 --input "$tmp/bad.txt"
+expect1 "unreadable input" --headless --frames 1 --input "$tmp/missing.txt"
+expect1 "bad input line" --headless --frames 1 --input "$tmp/bad.txt"
 says "bad input line" "line 2"
 expect2 "value on a switch" --headless=yes
 expect2 "joined empty value" --headless --frames=
@@ -47,7 +50,7 @@ for case in "dir:it is a directory" "/dev/zero:it is not a regular file" "huge.t
     "/proc/self/mem:Input/output error" "long.txt:line 2: longer than 4096 characters"; do
     f=${case%%:*} why=${case#*:}
     case $f in /*) ;; *) f=$tmp/$f ;; esac
-    expect2 "input $f" --headless --frames 1 --input "$f"
+    expect1 "input $f" --headless --frames 1 --input "$f"
     says "input $f" "$f"
     says "input $f" "$why"
 done
@@ -66,7 +69,7 @@ done
 # Both forms of every value flag run the game.
 "$qel" --headless --frames=2 --seed=4 --scene=QelPScene1-FP --data-dir="$tmp/data" --input="$tmp/long.txt" \
     >/dev/null 2>&1
-[ $? -eq 2 ] || { echo "FAIL --input=FILE was not read"; fail=1; }
+[ $? -eq 1 ] || { echo "FAIL --input=FILE was not read"; fail=1; }
 printf '1 touch-up\n' >"$tmp/ok.txt"
 "$qel" --headless --frames=2 --seed=4 --scene=QelPScene1-FP --data-dir="$tmp/data" --input="$tmp/ok.txt" \
     --dump-state >"$tmp/out" 2>"$tmp/err" || { echo "FAIL joined flags: $(cat "$tmp/err")"; fail=1; }

@@ -26,6 +26,11 @@ expect1 "version to a closed stdout" "Bad file descriptor" '"$qel" --version >&-
 expect1 "save show to a full disk" "cannot write to standard output: No space left" '"$qel" save show "$save" >/dev/full'
 expect1 "save show to a closed stdout" "Bad file descriptor" '"$qel" save show "$save" >&-'
 if "$qel" --version >/dev/null; then :; else echo "FAIL --version to an open stdout"; fail=1; fi
+# An import's note on stdout is a courtesy: the import itself decides the exit, and a lost note is said on stderr.
+"$qel" save import "$save" --data-dir "$tmp/imported" >/dev/full 2>"$tmp/err"
+rc=$?
+[ "$rc" -eq 0 ] && cmp -s "$save" "$tmp/imported/Qelgamesave.save" && grep -qF "No space left" "$tmp/err" ||
+    { echo "FAIL save import to a full stdout: exit $rc; stderr: $(cat "$tmp/err")"; fail=1; }
 
 # Screenshots: a full device, a directory, a missing folder, and a file too large for the limit the shell sets.
 # A build without SDL draws none and says so; it skips these.
