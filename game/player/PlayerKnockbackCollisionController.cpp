@@ -63,9 +63,11 @@ void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
         // The ally's and the ship's damage join with the wingmen; the shove applies already.
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     } else if (otro.compareTag("EnemySeparator")) {
+        // A separator hurts by what health it has left; one worn below zero hurts nothing, as it hurts no enemy
+        // (its negative health would heal the ship).
         if (auto* enemigo = otro.getComponent<EnemyLifeController>()) {
             enemigo->GetDamage(0, false);
-            if (vida) vida->GetDamage(enemigo->enemyHealth);
+            if (vida && enemigo->enemyHealth > 0) vida->GetDamage(enemigo->enemyHealth);
         }
         SpaceshipKnockBackSystemX(other, 2 * desplazamientoColision);
     } else if (otro.compareTag("SpecialEnemy")) {

@@ -91,11 +91,15 @@ TEST_F(PlayerKnockbackTest, ContactRulesByTag) {
         bool pushed;
         float x, z;       // push target when pushed
         float hull = 0;   // the other's hull contact damage, 0 for none
+        float enemyHealth = 2;
     };
-    // D = 2; enemy health 2.
+    // D = 2; enemy health 2 unless the row says otherwise.
     const Case cases[] = {
         {"EnemySeparator", false, 3, true, 3 + 2 * 2, 5},
         {"EnemySeparator", true, 5, true, 3 + 2 * 2, 5}, // the shield stops the damage, not the push
+        // A separator worn below zero hurts nothing and heals nothing; worn to zero it only shoves.
+        {"EnemySeparator", false, 5, true, 3 + 2 * 2, 5, 0, -19},
+        {"EnemySeparator", false, 5, true, 3 + 2 * 2, 5, 0, 0},
         {"SpecialEnemy", false, 4, true, 3 + 1.5f * 4, 5 + 4},
         {"SpecialEnemy", true, 5, false, 0, 0},
         {"EnemyAsteroid", false, 3, true, 3 + 1.5f * 2, 5 + 2},
@@ -109,15 +113,17 @@ TEST_F(PlayerKnockbackTest, ContactRulesByTag) {
         {"EnemyShip", false, 5, false, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tag) + (c.shipShielded ? " shielded" : "") + (c.hull > 0 ? " hull" : ""));
+        SCOPED_TRACE(std::string(c.tag) + (c.shipShielded ? " shielded" : "") + (c.hull > 0 ? " hull" : "") +
+                     " enemy health " + std::to_string(c.enemyHealth));
         load(c.tag, true, c.hull);
+        enemy->enemyHealth = c.enemyHealth;
         if (c.shipShielded) {
             life->invencible = true;
             life->tempInvencible = 0.3f;
         }
         knock->onTriggerEnter(otherCollider());
         EXPECT_FLOAT_EQ(life->PlayerHealth, c.shipHealth);
-        EXPECT_FLOAT_EQ(enemy->enemyHealth, 2); // contacts only show the enemy's hit effect
+        EXPECT_FLOAT_EQ(enemy->enemyHealth, c.enemyHealth); // contacts only show the enemy's hit effect
         EXPECT_EQ(mov->colisionMuro, c.pushed);
         if (c.pushed) {
             EXPECT_FLOAT_EQ(mov->XChange, c.x);
