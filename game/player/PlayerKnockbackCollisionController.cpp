@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/allies/AllyLifeController.h"
+#include "game/allies/AllyMovementController.h"
 #include "game/bosses/RipperShipCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
+#include "game/frontend/QelNewGameMenuController.h"
 #include "game/player/KnockbackSide.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
@@ -53,6 +56,16 @@ void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial(Collide
     mov->collisionCurrentTime = 0;
 }
 
+void PlayerKnockbackCollisionController::tocaAliado(AllyLifeController& aliado) {
+    // A wingman at rest or without a flight of its own only flashes; a flying one is spared on "Normal", and on
+    // "Original" a ram costs it half a point, or everything once its entry is over. The ship pays 0.5 each time.
+    AllyMovementController* vuelo = aliado.scriptMovimientoaliado.get();
+    if (!vuelo || vuelo->reposoNave) aliado.GetDamage(0.001f);
+    else if (QelNewGameMenuController::dificultadActual == "Original")
+        aliado.GetDamage(vuelo->finIntroEscena ? aliado.MAXAllyHealth : 0.5f);
+    if (PlayerLifeController* vida = scriptVidaJugador.get()) vida->GetDamage(0.5f);
+}
+
 void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
     GameObject& otro = other.gameObject();
     PlayerLifeController* vida = scriptVidaJugador.get();
@@ -60,7 +73,7 @@ void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
     const bool vulnerable = vida && vida->tempInvencible <= 0;
 
     if (otro.compareTag("Ally")) {
-        // The ally's and the ship's damage join with the wingmen; the shove applies already.
+        if (auto* aliado = otro.getComponent<AllyLifeController>()) tocaAliado(*aliado);
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     } else if (otro.compareTag("EnemySeparator")) {
         // A separator hurts by what health it has left; one worn below zero hurts nothing, as it hurts no enemy

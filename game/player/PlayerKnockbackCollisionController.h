@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 
+class AllyLifeController;
 class PlayerLifeController;
 class PortraitPlayerController;
 
@@ -25,5 +26,6 @@ public:
 
 private:
     void buscaComponentes();
+    void tocaAliado(AllyLifeController& aliado);
     void empuja(Collider& other, float factorX, float factorZ, float distancia);
 };
