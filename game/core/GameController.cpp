@@ -24,6 +24,7 @@
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -287,13 +288,24 @@ void GameController::muestraVidas() {
 
 void GameController::reseteaContadorDialogo() { contadorTiempoFase = 0; }
 
+namespace {
+// The player asked to restart: the shield of a hit just taken must not swallow it (the pause holds the shield's
+// timer, so the button would do nothing however long the menu stayed open), and health left above the maximum
+// by a repair not yet cut back must not outlast it.
+template <class Life> void terminaIntento(Life& life) {
+    life.invencible = false;
+    life.tempInvencible = 0;
+    life.GetDamage(std::max(life.MAXPlayerHealth, life.PlayerHealth));
+}
+} // namespace
+
 void GameController::restartLevel() {
     GameObject* ship = InstanciaMainPlayer.get();
     if (!ship) return;
     if (modoPortrait) {
-        if (auto* life = ship->getComponent<PlayerLifeController>()) life->GetDamage(life->MAXPlayerHealth);
+        if (auto* life = ship->getComponent<PlayerLifeController>()) terminaIntento(*life);
     } else if (modoLandscape) {
-        if (auto* life = ship->getComponent<LandscapePlayerLifeController>()) life->GetDamage(life->MAXPlayerHealth);
+        if (auto* life = ship->getComponent<LandscapePlayerLifeController>()) terminaIntento(*life);
     }
 }
 

@@ -293,14 +293,24 @@ TEST_F(GameControllerTest, PauseGateFollowsTheShipsFlights) {
 }
 
 TEST_F(GameControllerTest, RestartLevelDestroysThePortraitShip) {
-    load({.ship = &kTestShip});
-    runSeconds(4); // past the entry flight
-    gc->restartLevel();
-    frame();
-    EXPECT_TRUE(GameController::muerteJugador);
-    EXPECT_EQ(GameController::vidasActualesJugador, 2);
-    EXPECT_FALSE(GameController::InstanciaMainPlayer);
-    EXPECT_TRUE(gc->bloquearMenuPausa);
+    // The restart ends the attempt also under the shield of a hit just taken, and with health a repair left above
+    // the maximum until the next frame's cut.
+    enum Before { Nothing, Hit, OverRepaired };
+    for (Before before : {Nothing, Hit, OverRepaired}) {
+        SCOPED_TRACE(before);
+        GameController::vidasActualesJugador = 3;
+        load({.ship = &kTestShip});
+        runSeconds(4); // past the entry flight
+        auto* life = GameController::InstanciaMainPlayer->getComponent<PlayerLifeController>();
+        if (before == Hit) life->GetDamage(1);
+        if (before == OverRepaired) life->PlayerHealth = life->MAXPlayerHealth + 2;
+        gc->restartLevel();
+        frame();
+        EXPECT_TRUE(GameController::muerteJugador);
+        EXPECT_EQ(GameController::vidasActualesJugador, 2);
+        EXPECT_FALSE(GameController::InstanciaMainPlayer);
+        EXPECT_TRUE(gc->bloquearMenuPausa);
+    }
 }
 
 TEST_F(GameControllerTest, HealthBarFollowsTheShipAndDrainsAtDeath) {
