@@ -223,7 +223,7 @@ void GameController::vidasPorPuntuacion() {
         if (puntuacionJugador > s.score && !s.granted) {
             if (Animator* anim = animGetLife.get())
                 if (auto* sound = anim->getComponent<AudioSource>(); sound && !sound->isPlaying()) sound->play();
-            vidasacumuladas += 1;
+            otorgaVidaExtra();
             s.granted = true;
         }
     }
@@ -234,6 +234,13 @@ void GameController::liberaHuecosPickups() {
         if (GameObject* pickup = slot.get(); pickup && !pickup->activeInHierarchy()) slot.reset();
 }
 
+// The life is credited when earned, with its threshold's flag: credited a second later, a death in that second
+// left the flag in the save without the life, and a stage's end dropped it. Here only the pulse plays out.
+void GameController::otorgaVidaExtra() {
+    vidasActualesJugador += 1;
+    vidasacumuladas += 1;
+}
+
 void GameController::aumentaLiveMethodAnimation() {
     Animator* anim = animGetLife.get();
     if (!anim) return;
@@ -241,7 +248,6 @@ void GameController::aumentaLiveMethodAnimation() {
     if (contGetLife > 0) {
         anim->setBool("aumentaLive", true);
     } else {
-        vidasActualesJugador += 1;
         anim->setBool("aumentaLive", false);
         contGetLife = originalcontGetLife;
         vidasacumuladas -= 1;
