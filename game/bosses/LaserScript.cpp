@@ -159,7 +159,9 @@ void LaserScript::golpeaJugador(const RaycastHit& hit) {
     vida->GetDamage(danyoLaser);
     auto* empuje = otro.getComponent<PlayerKnockbackCollisionController>();
     Collider* propio = getComponent<Collider>();
-    if (empuje && propio) empuje->SpaceshipKnockBackSystemSpecial(*propio, 2 * empuje->desplazamientoColision);
+    // The ordinary sideways-and-down shove: straight away from the cannon would be down the beam, holding the
+    // ship in it until it dies.
+    if (empuje && propio) empuje->SpaceshipKnockBackSystem(*propio, 2 * empuje->desplazamientoColision);
 }
 
 void LaserScript::DisableLaserCaller(float timer) { startRoutine(DisableLaser(timer), "DisableLaser"); }

@@ -43,19 +43,6 @@ void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ(Collider& oth
     empuja(other, 0.0f, 2.0f, distancia);
 }
 
-void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial(Collider& other, float distancia) {
-    PortraitPlayerController* mov = scriptMovJugador.get();
-    if (!scriptVidaJugador || !mov) return;
-    // Straight away from the other's origin: a beam's collider sits at its cannon, so this is along the beam.
-    const Vector3 p = transform().position(), o = other.gameObject().transform().position();
-    Vector3 d{p.x - o.x, 0, p.z - o.z};
-    d = d.sqrMagnitude() > 1e-10f ? d.normalized() : Vector3{0, 0, -1};
-    mov->XChange = p.x + d.x * distancia;
-    mov->ZChange = p.z + d.z * distancia;
-    mov->colisionMuro = true;
-    mov->collisionCurrentTime = 0;
-}
-
 void PlayerKnockbackCollisionController::tocaAliado(AllyLifeController& aliado) {
     // A wingman at rest or without a flight of its own only flashes; a flying one is spared on "Normal", and on
     // "Original" a ram costs it half a point, or everything once its entry is over. The ship pays 0.5 each time.

@@ -21,8 +21,6 @@ public:
     void SpaceshipKnockBackSystem(Collider& other, float distancia);
     void SpaceshipKnockBackSystemX(Collider& other, float distancia);
     void SpaceshipKnockBackSystemZ(Collider& other, float distancia);
-    // Pushes the ship `distancia` straight away from the other's origin (a beam's cannon: along the beam).
-    void SpaceshipKnockBackSystemSpecial(Collider& other, float distancia);
 
 private:
     void buscaComponentes();

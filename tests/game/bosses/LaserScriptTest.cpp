@@ -67,8 +67,9 @@ TEST_F(LaserScriptTest, TheRayHurtsAndPushesAlongItselfOnlyTheShipItMeetsFirst) 
         EXPECT_FLOAT_EQ(life->PlayerHealth, c.hurt ? 18 : 20);
         EXPECT_EQ(mover->colisionMuro, c.hurt);
         if (c.hurt) {
-            // 2 x desplazamientoColision straight down the beam.
-            EXPECT_NEAR(mover->XChange, 0, 1e-5f);
+            // The ordinary shove with D = 2 x desplazamientoColision: sideways by 1.5 D and down by D, out of the
+            // beam (a ship on the line lies left of the cannon's third-of-scale split).
+            EXPECT_NEAR(mover->XChange, -6, 1e-5f);
             EXPECT_NEAR(mover->ZChange, -4, 1e-5f);
         }
         // Drawn to the end point whatever the ray met.

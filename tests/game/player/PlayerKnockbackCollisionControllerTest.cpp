@@ -9,7 +9,6 @@
 #include "game/player/PortraitPlayerController.h"
 #include "tests/support/EngineFixture.h"
 
-#include <cmath>
 #include <string>
 
 class PlayerKnockbackTest : public EngineFixture {
@@ -61,9 +60,6 @@ TEST_F(PlayerKnockbackTest, EachPushSetsItsTarget) {
         {"both", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystem, 3 + 1.5f * 2, 5 + 2},
         {"x", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemX, 3 + 2, 5},
         {"z", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ, 3, 5 + 2 * 2},
-        // Straight away from the other's origin, by the distance itself.
-        {"away", &PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial, 3 + 2 * 3 / std::sqrt(34.0f),
-         5 + 2 * 5 / std::sqrt(34.0f)},
     };
     // The call goes through a local reference: g++ 12 with ASan and UBSan together miscompiles `(knock->*push)`
     // on this fixture member, reading the object for a non-virtual target from a stack slot that only the virtual
