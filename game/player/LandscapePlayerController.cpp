@@ -41,6 +41,7 @@ void LandscapePlayerController::prepara() {
     tamanyoInicialParticulas = 5;
     colisionMuro = false;
     dedoSobreNave = false;
+    dedoTrasEmpuje_.release();
 }
 
 void LandscapePlayerController::girarLaNave() { rotacionZ = facing(); }
@@ -135,12 +136,14 @@ void LandscapePlayerController::CompruebaColisionLimitesFINAL() {
 void LandscapePlayerController::CompruebaPosicionTactil() {
     if (Input::touchCount() <= 0) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Touch touch = Input::getTouch(0);
     Camera* cam = Camera::main();
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled || !cam) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     RaycastHit hit;
@@ -148,10 +151,11 @@ void LandscapePlayerController::CompruebaPosicionTactil() {
         return; // a miss leaves the finger where it was
     if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
         dedoSobreNave = true;
+        dedoTrasEmpuje_.release();
         Vector3 ship = transform().position();
         screenPoint = cam->worldToScreenPoint(ship);
         offset = ship - cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
-    } else {
+    } else if (!dedoTrasEmpuje_.held()) {
         dedoSobreNave = false;
     }
 }
@@ -159,12 +163,21 @@ void LandscapePlayerController::CompruebaPosicionTactil() {
 void LandscapePlayerController::controlTactilNave() {
     if (colisionMuro) {
         blendRoll(rotacionZ, 4.0f);
-        dedoSobreNave = false;
+        dedoTrasEmpuje_.pushed(dedoSobreNave);
         return;
     }
-    if (!dedoSobreNave || Input::touchCount() <= 0) return;
+    if (Input::touchCount() <= 0) return;
     Camera* cam = Camera::main();
     if (!cam) return;
+    if (!dedoSobreNave) {
+        // Where the finger was before this move: the ship takes the move itself already.
+        Touch dedo = Input::getTouch(0);
+        Vector2 antes = dedo.position - dedo.deltaPosition;
+        Vector3 punto = cam->screenToWorldPoint({antes.x, antes.y, screenPoint.z});
+        const Vector3 reposo{LandsapeGameController::NaveGirada ? -0.5f : 0.5f, 0, 0}; // ahead of the finger
+        dedoSobreNave = dedoTrasEmpuje_.retake(dedo, punto, transform().position(), reposo, offset);
+        if (!dedoSobreNave) return;
+    }
 
     const bool izquierda = LandsapeGameController::NaveGirada;
     Touch touch = Input::getTouch(0);

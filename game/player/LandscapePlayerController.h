@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/player/FingerAfterPush.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "game/player/PortraitPlayerController.h"
@@ -55,6 +56,7 @@ public:
     void controlesTeclado();
 
 private:
+    FingerAfterPush dedoTrasEmpuje_;
     void prepara();
     void vueloEntrada();
     void vueloSalida();

@@ -37,6 +37,7 @@ void PortraitPlayerController::prepara() {
     tamanyoInicialParticulas = 5;
     colisionMuro = false;
     dedoSobreNave = false;
+    dedoTrasEmpuje_.release();
     inicioDelJuego = true;
 }
 
@@ -131,16 +132,19 @@ void PortraitPlayerController::CompruebaColisionLimitesFINAL() {
 void PortraitPlayerController::CompruebaPosicionTactil() {
     if (Input::touchCount() <= 0) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Touch touch = Input::getTouch(0);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Camera* cam = Camera::main();
     if (!cam) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     RaycastHit hit;
@@ -148,10 +152,11 @@ void PortraitPlayerController::CompruebaPosicionTactil() {
         return; // a miss leaves the finger where it was
     if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
         dedoSobreNave = true;
+        dedoTrasEmpuje_.release();
         Vector3 ship = transform().position();
         screenPoint = cam->worldToScreenPoint(ship);
         offset = ship - cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
-    } else {
+    } else if (!dedoTrasEmpuje_.held()) {
         dedoSobreNave = false;
     }
 }
@@ -159,12 +164,21 @@ void PortraitPlayerController::CompruebaPosicionTactil() {
 void PortraitPlayerController::controlTactilNave() {
     if (colisionMuro) {
         blendRoll(0, 4.0f);
-        dedoSobreNave = false;
+        dedoTrasEmpuje_.pushed(dedoSobreNave);
         return;
     }
-    if (!dedoSobreNave || Input::touchCount() <= 0) return;
+    if (Input::touchCount() <= 0) return;
     Camera* cam = Camera::main();
     if (!cam) return;
+    if (!dedoSobreNave) {
+        // Where the finger was before this move: the ship takes the move itself already.
+        Touch dedo = Input::getTouch(0);
+        Vector2 antes = dedo.position - dedo.deltaPosition;
+        Vector3 punto = cam->screenToWorldPoint({antes.x, antes.y, screenPoint.z});
+        const Vector3 reposo{0, 0, 0.5f}; // above the finger
+        dedoSobreNave = dedoTrasEmpuje_.retake(dedo, punto, transform().position(), reposo, offset);
+        if (!dedoSobreNave) return;
+    }
 
     Touch touch = Input::getTouch(0);
     Vector3 target = cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z}) + offset / 1.5f;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/player/FingerAfterPush.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
 
@@ -57,6 +58,7 @@ public:
     void movimientoTeclado();
 
 private:
+    FingerAfterPush dedoTrasEmpuje_;
     void prepara();
     void vueloEntrada();
     void vueloSalida();
