@@ -8,6 +8,7 @@
 #include "engine/presentation/ParticleSystem.h"
 #include "game/player/PortraitPlayerController.h"
 
+class Camera;
 class ControlPuntoDeMira;
 class PSBoundariesOrthographic;
 
@@ -57,6 +58,7 @@ public:
 
 private:
     FingerAfterPush dedoTrasEmpuje_;
+    void tomaDedo(const Camera& cam, const Touch& touch);
     void prepara();
     void vueloEntrada();
     void vueloSalida();

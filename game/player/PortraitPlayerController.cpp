@@ -148,17 +148,23 @@ void PortraitPlayerController::CompruebaPosicionTactil() {
         return;
     }
     RaycastHit hit;
-    if (!Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength))
-        return; // a miss leaves the finger where it was
-    if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
-        dedoSobreNave = true;
-        dedoTrasEmpuje_.release();
-        Vector3 ship = transform().position();
-        screenPoint = cam->worldToScreenPoint(ship);
-        offset = ship - cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
-    } else if (!dedoTrasEmpuje_.held()) {
-        dedoSobreNave = false;
+    const bool tocado =
+        Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength);
+    const bool sobreNave = tocado && hit.collider && hit.collider->gameObject().compareTag("Player");
+    if (sobreNave) dedoTrasEmpuje_.release();
+    // A finger held through a push steers as if it were on the ship, whatever its ray meets.
+    if (sobreNave || (dedoSobreNave && dedoTrasEmpuje_.held())) {
+        tomaDedo(*cam, touch);
+    } else if (tocado && !dedoTrasEmpuje_.held()) {
+        dedoSobreNave = false; // something else under the finger; a miss leaves the finger where it was
     }
+}
+
+void PortraitPlayerController::tomaDedo(const Camera& cam, const Touch& touch) {
+    dedoSobreNave = true;
+    Vector3 ship = transform().position();
+    screenPoint = cam.worldToScreenPoint(ship);
+    offset = ship - cam.screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
 }
 
 void PortraitPlayerController::controlTactilNave() {
@@ -171,13 +177,8 @@ void PortraitPlayerController::controlTactilNave() {
     Camera* cam = Camera::main();
     if (!cam) return;
     if (!dedoSobreNave) {
-        // Where the finger was before this move: the ship takes the move itself already.
-        Touch dedo = Input::getTouch(0);
-        Vector2 antes = dedo.position - dedo.deltaPosition;
-        Vector3 punto = cam->screenToWorldPoint({antes.x, antes.y, screenPoint.z});
-        const Vector3 reposo{0, 0, 0.5f}; // above the finger
-        dedoSobreNave = dedoTrasEmpuje_.retake(dedo, punto, transform().position(), reposo, offset);
-        if (!dedoSobreNave) return;
+        if (!dedoTrasEmpuje_.retakes(Input::getTouch(0))) return;
+        tomaDedo(*cam, Input::getTouch(0));
     }
 
     Touch touch = Input::getTouch(0);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
 
+class Camera;
 class ControlPuntoDeMira;
 class PSBoundariesOrthographic;
 
@@ -59,6 +60,7 @@ public:
 
 private:
     FingerAfterPush dedoTrasEmpuje_;
+    void tomaDedo(const Camera& cam, const Touch& touch);
     void prepara();
     void vueloEntrada();
     void vueloSalida();

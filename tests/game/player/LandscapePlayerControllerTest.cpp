@@ -119,12 +119,13 @@ TEST_F(LandscapePlayerControllerTest, TheFingerStaysOneAndAHalfBehindTheShipInEi
     }
 }
 
-// A wall's or a snake's push takes the ship from the finger; the finger still down steers it on once it moves.
-TEST_F(LandscapePlayerControllerTest, AfterAPushTheFingerStillDownSteersTheShipFromWhereItLanded) {
+// A wall's or a snake's push takes the ship from the finger; the finger still down takes it back once it moves.
+TEST_F(LandscapePlayerControllerTest, AfterAPushTheFingerStillDownTakesTheShipBackOnceItMoves) {
     load();
     finishEntry();
     dragTo({0, 0, 0});
     ASSERT_TRUE(mover->dedoSobreNave);
+    const Vector3 rest = pos();
     const Vector2 finger = screenOf({0, 0, 0});
     mover->XChange = pos().x + 3;
     mover->ZChange = 3;
@@ -132,13 +133,12 @@ TEST_F(LandscapePlayerControllerTest, AfterAPushTheFingerStillDownSteersTheShipF
     mover->colisionMuro = true;
     frames(20);
     ASSERT_FALSE(mover->colisionMuro);
-    const Vector3 landed = pos();
-    EXPECT_NEAR(landed.z, 3, 1e-3f);
+    EXPECT_NEAR(pos().z, 3, 1e-3f);
     for (int i = 1; i <= 10; ++i)
         frame([&] { Input::fingerMove(0, finger + (screenOf({0, 0, -1}) - finger) * (static_cast<float>(i) / 10)); });
-    frames(3);
-    EXPECT_NEAR(pos().x, landed.x, 1e-3f);
-    EXPECT_NEAR(pos().z, landed.z - 1, 1e-3f);
+    frames(30);
+    EXPECT_NEAR(pos().x, rest.x, 1e-2f);
+    EXPECT_NEAR(pos().z, rest.z - 1, 1e-2f);
 }
 
 TEST_F(LandscapePlayerControllerTest, ALevelFingerLeavesTheRollAndTheAxisStepRestsItLater) {
