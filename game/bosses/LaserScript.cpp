@@ -11,6 +11,7 @@
 #include "game/player/PlayerLifeController.h"
 
 #include <algorithm>
+#include <cmath>
 
 float LaserScript::anchura(const LineRenderer& lr) { return lr.startWidth; }
 void LaserScript::ponAnchura(LineRenderer& lr, float w) { lr.startWidth = lr.endWidth = w; }
@@ -138,30 +139,54 @@ void LaserScript::UpdateLaser() {
         return;
     }
     const Vector3 fin = ep->transform().position();
+    // The beam is always drawn to its end point; its rays only decide whom it hurts.
+    bool encendido = false;
     for (const auto& ref : lineRenderers) {
         LineRenderer* lr = ref.get();
         if (!lr || !lr->enabled()) continue;
-        RaycastHit hit;
-        const bool tocado = Physics::raycast(origen, fin - origen, hit, 1e30f, capasRayo);
-        // The beam is always drawn to its end point; the ray only decides whom it hurts.
         lr->setPosition(1, fin);
-        if (tocado) golpeaJugador(hit);
+        encendido = true;
+    }
+    if (encendido) lanzaRayos(origen, fin);
+}
+
+float LaserScript::semiAnchoDanyo() const {
+    float w = 0;
+    for (const auto& ref : lineRenderers)
+        if (const LineRenderer* lr = ref.get(); lr && lr->enabled()) w = std::max(w, anchura(*lr) * lr->widthMultiplier);
+    return 0.5f * w;
+}
+
+// The beam hurts over the band it is drawn over, its widest strand: rays side by side across it, closer together
+// than anything they must find. Each ray's first hit decides for its line, so an obstacle shields what lies
+// behind it only.
+void LaserScript::lanzaRayos(Vector3 origen, Vector3 fin) {
+    const Vector3 dir = fin - origen;
+    const Vector3 plano{dir.x, 0, dir.z};
+    const Vector3 lado = plano.sqrMagnitude() > 1e-10f ? Vector3{-plano.z, 0, plano.x}.normalized() : Vector3{};
+    const float h = semiAnchoDanyo();
+    const int tramos = static_cast<int>(std::ceil(2 * h / kPasoRayos));
+    for (int i = 0; i <= tramos; ++i) {
+        const float desvio = tramos == 0 ? 0 : -h + 2 * h * static_cast<float>(i) / static_cast<float>(tramos);
+        RaycastHit hit;
+        if (Physics::raycast(origen + lado * desvio, dir, hit, 1e30f, capasRayo) && golpeaJugador(hit)) return;
     }
 }
 
-void LaserScript::golpeaJugador(const RaycastHit& hit) {
-    if (!hit.collider) return;
+bool LaserScript::golpeaJugador(const RaycastHit& hit) {
+    if (!hit.collider) return false;
     GameObject& otro = hit.collider->gameObject();
-    if (!otro.compareTag("Player")) return;
+    if (!otro.compareTag("Player")) return false;
     PlayerLifeController* vida = otro.getComponent<PlayerLifeController>();
     // An invincible ship is neither hurt nor pushed, also in the frame its time runs out.
-    if (!vida || vida->tempInvencible > 0 || vida->invencible) return;
+    if (!vida || vida->tempInvencible > 0 || vida->invencible) return false;
     vida->GetDamage(danyoLaser);
     auto* empuje = otro.getComponent<PlayerKnockbackCollisionController>();
     Collider* propio = getComponent<Collider>();
     // The ordinary sideways-and-down shove: straight away from the cannon would be down the beam, holding the
     // ship in it until it dies.
     if (empuje && propio) empuje->SpaceshipKnockBackSystem(*propio, 2 * empuje->desplazamientoColision);
+    return true;
 }
 
 void LaserScript::DisableLaserCaller(float timer) { startRoutine(DisableLaser(timer), "DisableLaser"); }

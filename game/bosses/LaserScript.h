@@ -64,8 +64,13 @@ public:
     // A strand's width (both ends alike).
     static float anchura(const LineRenderer& lr);
     static void ponAnchura(LineRenderer& lr, float w);
+    // Half the width of the widest strand switched on, as drawn now: the beam hurts a ship that reaches into it.
+    float semiAnchoDanyo() const;
+    // Spacing of the rays across the beam: well under the narrowest ship.
+    static constexpr float kPasoRayos = 0.25f;
 
 private:
     void preparaRayo();
-    void golpeaJugador(const RaycastHit& hit);
+    void lanzaRayos(Vector3 origen, Vector3 fin);
+    bool golpeaJugador(const RaycastHit& hit);
 };
