@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/presentation/LineRenderer.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/bosses/ParticleSystemController.h"
 #include "game/player/PlayerKnockbackCollisionController.h"
 #include "game/player/PlayerLifeController.h"
 
@@ -19,16 +18,14 @@ void LaserScript::ponAnchura(LineRenderer& lr, float w) { lr.startWidth = lr.end
 void LaserScript::onBuilt() {
     lrWidth.reserve(lineRenderers.size());
     psChilds.reserve(8);
-    // A shot runs these together: a growth and a shrink per strand, the hold, the switch-off, the shot itself and
-    // its update. Their frames are made now, so the first shot, late in a fight, takes them from the free lists.
+    // A shot runs these together: a growth and a shrink per strand, the hold and the switch-off. Their frames are
+    // made now, so the first shot, late in a fight, takes them from the free lists.
     const int strands = static_cast<int>(lineRenderers.size());
     RoutineReservation frames;
     frames.add(strands, [this] { return GrowLaser({}, 0); });
     frames.add(strands, [this] { return ShrinkLaser({}); });
     frames.add(1, [this] { return HoldLaser(); });
     frames.add(1, [this] { return DisableLaser(0); });
-    frames.add(1, [this] { return ShootLaserRoutine(0); });
-    frames.add(1, [this] { return UpdateLaserRoutine(); });
 }
 
 void LaserScript::onStart() { preparaRayo(); }
@@ -46,10 +43,6 @@ void LaserScript::preparaRayo() {
         ponAnchura(*lr, 0);
         lr->setEnabled(false);
     }
-    psCtrl = getComponent<ParticleSystemController>();
-    if (ParticleSystemController* c = psCtrl.get(); c && c->changeColor)
-        for (const auto& ref : lineRenderers)
-            if (LineRenderer* lr = ref.get()) lr->colorGradient = c->ChangeGradientColor(lr->colorGradient, c->newMaxColor);
     if (GameObject* vfx = psVFX.get()) {
         vfx->setActive(false);
         psChilds.clear();
@@ -224,25 +217,6 @@ void LaserScript::HoldLaserCaller() { startRoutine(HoldLaser(), "HoldLaser"); }
 
 Routine LaserScript::HoldLaser() {
     while (isOver) {
-        UpdateLaser();
-        co_await seconds(updateWait);
-    }
-}
-
-void LaserScript::ShootLaser(float duration) { startRoutine(ShootLaserRoutine(duration), "ShootLaser"); }
-
-Routine LaserScript::ShootLaserRoutine(float duration) {
-    co_await seconds(0.02f);
-    EnableLaser();
-    UpdateLaserContinuously();
-    co_await seconds(duration);
-    DisableLaserCaller(disableDelay);
-}
-
-void LaserScript::UpdateLaserContinuously() { startRoutine(UpdateLaserRoutine(), "UpdateLaser"); }
-
-Routine LaserScript::UpdateLaserRoutine() {
-    while (isStarting) {
         UpdateLaser();
         co_await seconds(updateWait);
     }
