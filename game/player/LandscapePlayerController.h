@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/player/FingerAfterPush.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "game/player/FingerAfterPush.h"
 #include "game/player/PortraitPlayerController.h"
 
 class Camera;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/player/FingerAfterPush.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "game/player/FingerAfterPush.h"
 
 class Camera;
 class ControlPuntoDeMira;
