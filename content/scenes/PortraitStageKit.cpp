@@ -120,8 +120,9 @@ struct Place {
     Vector2 anchor, pos, size;
 };
 
-// Where the HUD's pieces stand: in the corners upright; smaller and closer to the edge sideways, with the
-// checkpoint line and the failed-save notice along the bottom, clear of the snake's bar.
+// Where the HUD's pieces stand: in the corners upright; smaller and closer to the edge sideways. The checkpoint
+// line and the failed-save notice run along the bottom edge, below the ship's place over the finger: the top holds
+// the boss bars and the dialogs.
 struct HudLayout {
     Place portrait, score, health, lives, icon, checkpoint, notSaved;
     float fontSize, lineFontSize;
@@ -130,8 +131,8 @@ struct HudLayout {
 const HudLayout& hudLayout(StageFrame frame) {
     static const HudLayout portrait{{{0, 1}, {32, -30}, {124, 124}},  {{0, 1}, {172, -36}, {520, 80}},
                                     {{0, 1}, {176, -124}, {380, 26}}, {{1, 1}, {-40, -36}, {200, 80}},
-                                    {{1, 1}, {-196, -38}, {76, 76}},  {{0.5f, 1}, {0, -170}, {900, 70}},
-                                    {{0.5f, 1}, {0, -240}, {900, 70}}, 60, 44};
+                                    {{1, 1}, {-196, -38}, {76, 76}},  {{0.5f, 0}, {0, 40}, {900, 70}},
+                                    {{0.5f, 0}, {0, 110}, {900, 70}}, 60, 44};
     static const HudLayout landscape{{{0, 1}, {28, -22}, {112, 112}},  {{0, 1}, {156, -24}, {480, 70}},
                                      {{0, 1}, {160, -100}, {340, 24}}, {{1, 1}, {-36, -26}, {180, 70}},
                                      {{1, 1}, {-180, -26}, {68, 68}},  {{0.5f, 0}, {0, 40}, {900, 64}},

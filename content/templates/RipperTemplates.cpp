@@ -98,12 +98,14 @@ void buildBeam(GameObject& root, const BeamLook& b) {
                                       (1 << PhysicsLayers::AllyShot) | (1 << PhysicsLayers::ShipTouch) |
                                       (1 << PhysicsLayers::Pickup));
 
+    // The outer strand is the beam's bright band and what hurts (LaserScript); the inner strands' glow, 2.6 times
+    // their width, stays inside it, and only the outer strand's own faint sheath reaches beyond.
     const struct {
         const char* name;
         RipperBeamStrand strand;
         float width;
-    } strands[] = {{"Outer", RipperBeamStrand::Outer, 1.2f},
-                   {"Glow", RipperBeamStrand::Glow, 0.8f},
+    } strands[] = {{"Outer", RipperBeamStrand::Outer, 2.0f},
+                   {"Glow", RipperBeamStrand::Glow, 0.75f},
                    {"Core", RipperBeamStrand::Core, 0.4f}};
     for (const auto& s : strands) {
         GameObject& g = root.createChild(s.name);
@@ -146,7 +148,7 @@ const Template ShotTurretAimed{"ShotTurretAimed", &buildAimed};
 const Template ShotTurretComet{"ShotTurretCometa", &buildComet};
 const Template ShotTurretStraight{"ShotTurretStraight", &buildStraight};
 const Template BeamFinal{"Beam_Final", [](GameObject& r) { buildBeam(r, {false, 2, 1.0f}); }};
-const Template BeamMAX{"Beam_MAX", [](GameObject& r) { buildBeam(r, {true, 3, 1.5f}); }};
+const Template BeamMAX{"Beam_MAX", [](GameObject& r) { buildBeam(r, {true, 3, 1.2f}); }};
 
 void addRipperLook(GameObject& root) {
     auto part = [&root](const char* name, const char* art, Vector3 at) {

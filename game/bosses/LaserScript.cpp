@@ -6,11 +6,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/presentation/LineRenderer.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/bosses/ParticleSystemController.h"
 #include "game/player/PlayerKnockbackCollisionController.h"
 #include "game/player/PlayerLifeController.h"
 
 #include <algorithm>
+#include <cmath>
 
 float LaserScript::anchura(const LineRenderer& lr) { return lr.startWidth; }
 void LaserScript::ponAnchura(LineRenderer& lr, float w) { lr.startWidth = lr.endWidth = w; }
@@ -18,16 +18,14 @@ void LaserScript::ponAnchura(LineRenderer& lr, float w) { lr.startWidth = lr.end
 void LaserScript::onBuilt() {
     lrWidth.reserve(lineRenderers.size());
     psChilds.reserve(8);
-    // A shot runs these together: a growth and a shrink per strand, the hold, the switch-off, the shot itself and
-    // its update. Their frames are made now, so the first shot, late in a fight, takes them from the free lists.
+    // A shot runs these together: a growth and a shrink per strand, the hold and the switch-off. Their frames are
+    // made now, so the first shot, late in a fight, takes them from the free lists.
     const int strands = static_cast<int>(lineRenderers.size());
     RoutineReservation frames;
     frames.add(strands, [this] { return GrowLaser({}, 0); });
     frames.add(strands, [this] { return ShrinkLaser({}); });
     frames.add(1, [this] { return HoldLaser(); });
     frames.add(1, [this] { return DisableLaser(0); });
-    frames.add(1, [this] { return ShootLaserRoutine(0); });
-    frames.add(1, [this] { return UpdateLaserRoutine(); });
 }
 
 void LaserScript::onStart() { preparaRayo(); }
@@ -45,10 +43,6 @@ void LaserScript::preparaRayo() {
         ponAnchura(*lr, 0);
         lr->setEnabled(false);
     }
-    psCtrl = getComponent<ParticleSystemController>();
-    if (ParticleSystemController* c = psCtrl.get(); c && c->changeColor)
-        for (const auto& ref : lineRenderers)
-            if (LineRenderer* lr = ref.get()) lr->colorGradient = c->ChangeGradientColor(lr->colorGradient, c->newMaxColor);
     if (GameObject* vfx = psVFX.get()) {
         vfx->setActive(false);
         psChilds.clear();
@@ -138,28 +132,54 @@ void LaserScript::UpdateLaser() {
         return;
     }
     const Vector3 fin = ep->transform().position();
+    // The beam is always drawn to its end point; its rays only decide whom it hurts.
+    bool encendido = false;
     for (const auto& ref : lineRenderers) {
         LineRenderer* lr = ref.get();
         if (!lr || !lr->enabled()) continue;
-        RaycastHit hit;
-        const bool tocado = Physics::raycast(origen, fin - origen, hit, 1e30f, capasRayo);
-        // The beam is always drawn to its end point; the ray only decides whom it hurts.
         lr->setPosition(1, fin);
-        if (tocado) golpeaJugador(hit);
+        encendido = true;
+    }
+    if (encendido) lanzaRayos(origen, fin);
+}
+
+float LaserScript::semiAnchoDanyo() const {
+    float w = 0;
+    for (const auto& ref : lineRenderers)
+        if (const LineRenderer* lr = ref.get(); lr && lr->enabled()) w = std::max(w, anchura(*lr) * lr->widthMultiplier);
+    return 0.5f * w;
+}
+
+// The beam hurts over the band it is drawn over, its widest strand: rays side by side across it, closer together
+// than anything they must find. Each ray's first hit decides for its line, so an obstacle shields what lies
+// behind it only.
+void LaserScript::lanzaRayos(Vector3 origen, Vector3 fin) {
+    const Vector3 dir = fin - origen;
+    const Vector3 plano{dir.x, 0, dir.z};
+    const Vector3 lado = plano.sqrMagnitude() > 1e-10f ? Vector3{-plano.z, 0, plano.x}.normalized() : Vector3{};
+    const float h = semiAnchoDanyo();
+    const int tramos = static_cast<int>(std::ceil(2 * h / kPasoRayos));
+    for (int i = 0; i <= tramos; ++i) {
+        const float desvio = tramos == 0 ? 0 : -h + 2 * h * static_cast<float>(i) / static_cast<float>(tramos);
+        RaycastHit hit;
+        if (Physics::raycast(origen + lado * desvio, dir, hit, 1e30f, capasRayo) && golpeaJugador(hit)) return;
     }
 }
 
-void LaserScript::golpeaJugador(const RaycastHit& hit) {
-    if (!hit.collider) return;
+bool LaserScript::golpeaJugador(const RaycastHit& hit) {
+    if (!hit.collider) return false;
     GameObject& otro = hit.collider->gameObject();
-    if (!otro.compareTag("Player")) return;
+    if (!otro.compareTag("Player")) return false;
     PlayerLifeController* vida = otro.getComponent<PlayerLifeController>();
     // An invincible ship is neither hurt nor pushed, also in the frame its time runs out.
-    if (!vida || vida->tempInvencible > 0 || vida->invencible) return;
+    if (!vida || vida->tempInvencible > 0 || vida->invencible) return false;
     vida->GetDamage(danyoLaser);
     auto* empuje = otro.getComponent<PlayerKnockbackCollisionController>();
     Collider* propio = getComponent<Collider>();
-    if (empuje && propio) empuje->SpaceshipKnockBackSystemSpecial(*propio, 2 * empuje->desplazamientoColision);
+    // The ordinary sideways-and-down shove: straight away from the cannon would be down the beam, holding the
+    // ship in it until it dies.
+    if (empuje && propio) empuje->SpaceshipKnockBackSystem(*propio, 2 * empuje->desplazamientoColision);
+    return true;
 }
 
 void LaserScript::DisableLaserCaller(float timer) { startRoutine(DisableLaser(timer), "DisableLaser"); }
@@ -197,25 +217,6 @@ void LaserScript::HoldLaserCaller() { startRoutine(HoldLaser(), "HoldLaser"); }
 
 Routine LaserScript::HoldLaser() {
     while (isOver) {
-        UpdateLaser();
-        co_await seconds(updateWait);
-    }
-}
-
-void LaserScript::ShootLaser(float duration) { startRoutine(ShootLaserRoutine(duration), "ShootLaser"); }
-
-Routine LaserScript::ShootLaserRoutine(float duration) {
-    co_await seconds(0.02f);
-    EnableLaser();
-    UpdateLaserContinuously();
-    co_await seconds(duration);
-    DisableLaserCaller(disableDelay);
-}
-
-void LaserScript::UpdateLaserContinuously() { startRoutine(UpdateLaserRoutine(), "UpdateLaser"); }
-
-Routine LaserScript::UpdateLaserRoutine() {
-    while (isStarting) {
         UpdateLaser();
         co_await seconds(updateWait);
     }

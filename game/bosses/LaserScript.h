@@ -11,7 +11,6 @@
 class AudioSource;
 class LineRenderer;
 class ParticleSystem;
-class ParticleSystemController;
 
 class LaserScript : public Component {
 public:
@@ -29,7 +28,6 @@ public:
     Ref<GameObject> psVFX;
     std::vector<Ref<ParticleSystem>> psChilds;
     std::vector<float> lrWidth;
-    Ref<ParticleSystemController> psCtrl;
     bool isStarting = false;
     bool isOver = false;
     float growWait = 0.025f;
@@ -42,21 +40,17 @@ public:
     void onHandOut() override;
     void onReturn() override {}
 
-    void ShootLaser(float duration);
     void EnableLaser();
     void UpdateLaser();
     void DisableLaserCaller(float timer);
     void GrowLaserCaller();
     void ShrinkLaserCaller();
     void HoldLaserCaller();
-    void UpdateLaserContinuously();
     void AddPSToList(GameObject& obj, std::vector<Ref<ParticleSystem>>& listToAdd, bool addFromObj);
     void EnablePS(std::vector<Ref<ParticleSystem>>& psList);
     void DisablePS(std::vector<Ref<ParticleSystem>>& psList);
 
-    Routine ShootLaserRoutine(float duration);
     Routine GrowLaser(Ref<LineRenderer> lr, float originalWidth);
-    Routine UpdateLaserRoutine();
     Routine DisableLaser(float timer);
     Routine ShrinkLaser(Ref<LineRenderer> lr);
     Routine HoldLaser();
@@ -64,8 +58,13 @@ public:
     // A strand's width (both ends alike).
     static float anchura(const LineRenderer& lr);
     static void ponAnchura(LineRenderer& lr, float w);
+    // Half the width of the widest strand switched on, as drawn now: the beam hurts a ship that reaches into it.
+    float semiAnchoDanyo() const;
+    // Spacing of the rays across the beam: well under the narrowest ship.
+    static constexpr float kPasoRayos = 0.25f;
 
 private:
     void preparaRayo();
-    void golpeaJugador(const RaycastHit& hit);
+    void lanzaRayos(Vector3 origen, Vector3 fin);
+    bool golpeaJugador(const RaycastHit& hit);
 };

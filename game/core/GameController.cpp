@@ -24,6 +24,7 @@
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -223,7 +224,7 @@ void GameController::vidasPorPuntuacion() {
         if (puntuacionJugador > s.score && !s.granted) {
             if (Animator* anim = animGetLife.get())
                 if (auto* sound = anim->getComponent<AudioSource>(); sound && !sound->isPlaying()) sound->play();
-            vidasacumuladas += 1;
+            otorgaVidaExtra();
             s.granted = true;
         }
     }
@@ -234,6 +235,13 @@ void GameController::liberaHuecosPickups() {
         if (GameObject* pickup = slot.get(); pickup && !pickup->activeInHierarchy()) slot.reset();
 }
 
+// The life is credited when earned, with its threshold's flag: credited a second later, a death in that second
+// left the flag in the save without the life, and a stage's end dropped it. Here only the pulse plays out.
+void GameController::otorgaVidaExtra() {
+    vidasActualesJugador += 1;
+    vidasacumuladas += 1;
+}
+
 void GameController::aumentaLiveMethodAnimation() {
     Animator* anim = animGetLife.get();
     if (!anim) return;
@@ -241,7 +249,6 @@ void GameController::aumentaLiveMethodAnimation() {
     if (contGetLife > 0) {
         anim->setBool("aumentaLive", true);
     } else {
-        vidasActualesJugador += 1;
         anim->setBool("aumentaLive", false);
         contGetLife = originalcontGetLife;
         vidasacumuladas -= 1;
@@ -288,13 +295,24 @@ void GameController::muestraVidas() {
 
 void GameController::reseteaContadorDialogo() { contadorTiempoFase = 0; }
 
+namespace {
+// The player asked to restart: the shield of a hit just taken must not swallow it (the pause holds the shield's
+// timer, so the button would do nothing however long the menu stayed open), and health left above the maximum
+// by a repair not yet cut back must not outlast it.
+template <class Life> void terminaIntento(Life& life) {
+    life.invencible = false;
+    life.tempInvencible = 0;
+    life.GetDamage(std::max(life.MAXPlayerHealth, life.PlayerHealth));
+}
+} // namespace
+
 void GameController::restartLevel() {
     GameObject* ship = InstanciaMainPlayer.get();
     if (!ship) return;
     if (modoPortrait) {
-        if (auto* life = ship->getComponent<PlayerLifeController>()) life->GetDamage(life->MAXPlayerHealth);
+        if (auto* life = ship->getComponent<PlayerLifeController>()) terminaIntento(*life);
     } else if (modoLandscape) {
-        if (auto* life = ship->getComponent<LandscapePlayerLifeController>()) life->GetDamage(life->MAXPlayerHealth);
+        if (auto* life = ship->getComponent<LandscapePlayerLifeController>()) terminaIntento(*life);
     }
 }
 

@@ -77,6 +77,8 @@ public:
 
     // Operations for other components and scene events.
     static void reseteaContadorDialogo();
+    // An extra life counts from the moment it is earned; the HUD's pulse follows it.
+    static void otorgaVidaExtra();
     void restartLevel();
     void controlaReseteoVidaAliados();
     void habilitarDisparoJugador();

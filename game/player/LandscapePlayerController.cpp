@@ -41,6 +41,7 @@ void LandscapePlayerController::prepara() {
     tamanyoInicialParticulas = 5;
     colisionMuro = false;
     dedoSobreNave = false;
+    dedoTrasEmpuje_.release();
 }
 
 void LandscapePlayerController::girarLaNave() { rotacionZ = facing(); }
@@ -135,36 +136,49 @@ void LandscapePlayerController::CompruebaColisionLimitesFINAL() {
 void LandscapePlayerController::CompruebaPosicionTactil() {
     if (Input::touchCount() <= 0) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Touch touch = Input::getTouch(0);
     Camera* cam = Camera::main();
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled || !cam) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     RaycastHit hit;
-    if (!Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength))
-        return; // a miss leaves the finger where it was
-    if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
-        dedoSobreNave = true;
-        Vector3 ship = transform().position();
-        screenPoint = cam->worldToScreenPoint(ship);
-        offset = ship - cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
-    } else {
-        dedoSobreNave = false;
+    const bool tocado =
+        Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength);
+    const bool sobreNave = tocado && hit.collider && hit.collider->gameObject().compareTag("Player");
+    if (sobreNave) dedoTrasEmpuje_.release();
+    // A finger held through a push steers as if it were on the ship, whatever its ray meets.
+    if (sobreNave || (dedoSobreNave && dedoTrasEmpuje_.held())) {
+        tomaDedo(*cam, touch);
+    } else if (tocado && !dedoTrasEmpuje_.held()) {
+        dedoSobreNave = false; // something else under the finger; a miss leaves the finger where it was
     }
+}
+
+void LandscapePlayerController::tomaDedo(const Camera& cam, const Touch& touch) {
+    dedoSobreNave = true;
+    Vector3 ship = transform().position();
+    screenPoint = cam.worldToScreenPoint(ship);
+    offset = ship - cam.screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
 }
 
 void LandscapePlayerController::controlTactilNave() {
     if (colisionMuro) {
         blendRoll(rotacionZ, 4.0f);
-        dedoSobreNave = false;
+        dedoTrasEmpuje_.pushed(dedoSobreNave);
         return;
     }
-    if (!dedoSobreNave || Input::touchCount() <= 0) return;
+    if (Input::touchCount() <= 0) return;
     Camera* cam = Camera::main();
     if (!cam) return;
+    if (!dedoSobreNave) {
+        if (!dedoTrasEmpuje_.retakes(Input::getTouch(0))) return;
+        tomaDedo(*cam, Input::getTouch(0));
+    }
 
     const bool izquierda = LandsapeGameController::NaveGirada;
     Touch touch = Input::getTouch(0);

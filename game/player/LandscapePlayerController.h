@@ -5,8 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "game/player/FingerAfterPush.h"
 #include "game/player/PortraitPlayerController.h"
 
+class Camera;
 class ControlPuntoDeMira;
 class PSBoundariesOrthographic;
 
@@ -55,6 +57,8 @@ public:
     void controlesTeclado();
 
 private:
+    FingerAfterPush dedoTrasEmpuje_;
+    void tomaDedo(const Camera& cam, const Touch& touch);
     void prepara();
     void vueloEntrada();
     void vueloSalida();

@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/allies/AllyLifeController.h"
+#include "game/allies/AllyMovementController.h"
 #include "game/bosses/RipperShipCollisionController.h"
 #include "game/enemies/EnemyLifeController.h"
+#include "game/frontend/QelNewGameMenuController.h"
 #include "game/player/KnockbackSide.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
@@ -40,17 +43,14 @@ void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemZ(Collider& oth
     empuja(other, 0.0f, 2.0f, distancia);
 }
 
-void PlayerKnockbackCollisionController::SpaceshipKnockBackSystemSpecial(Collider& other, float distancia) {
-    PortraitPlayerController* mov = scriptMovJugador.get();
-    if (!scriptVidaJugador || !mov) return;
-    // Straight away from the other's origin: a beam's collider sits at its cannon, so this is along the beam.
-    const Vector3 p = transform().position(), o = other.gameObject().transform().position();
-    Vector3 d{p.x - o.x, 0, p.z - o.z};
-    d = d.sqrMagnitude() > 1e-10f ? d.normalized() : Vector3{0, 0, -1};
-    mov->XChange = p.x + d.x * distancia;
-    mov->ZChange = p.z + d.z * distancia;
-    mov->colisionMuro = true;
-    mov->collisionCurrentTime = 0;
+void PlayerKnockbackCollisionController::tocaAliado(AllyLifeController& aliado) {
+    // A wingman at rest or without a flight of its own only flashes; a flying one is spared on "Normal", and on
+    // "Original" a ram costs it half a point, or everything once its entry is over. The ship pays 0.5 each time.
+    AllyMovementController* vuelo = aliado.scriptMovimientoaliado.get();
+    if (!vuelo || vuelo->reposoNave) aliado.GetDamage(0.001f);
+    else if (QelNewGameMenuController::dificultadActual == "Original")
+        aliado.GetDamage(vuelo->finIntroEscena ? aliado.MAXAllyHealth : 0.5f);
+    if (PlayerLifeController* vida = scriptVidaJugador.get()) vida->GetDamage(0.5f);
 }
 
 void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
@@ -60,12 +60,14 @@ void PlayerKnockbackCollisionController::onTriggerEnter(Collider& other) {
     const bool vulnerable = vida && vida->tempInvencible <= 0;
 
     if (otro.compareTag("Ally")) {
-        // The ally's and the ship's damage join with the wingmen; the shove applies already.
+        if (auto* aliado = otro.getComponent<AllyLifeController>()) tocaAliado(*aliado);
         SpaceshipKnockBackSystem(other, desplazamientoColision);
     } else if (otro.compareTag("EnemySeparator")) {
+        // A separator hurts by what health it has left; one worn below zero hurts nothing, as it hurts no enemy
+        // (its negative health would heal the ship).
         if (auto* enemigo = otro.getComponent<EnemyLifeController>()) {
             enemigo->GetDamage(0, false);
-            if (vida) vida->GetDamage(enemigo->enemyHealth);
+            if (vida && enemigo->enemyHealth > 0) vida->GetDamage(enemigo->enemyHealth);
         }
         SpaceshipKnockBackSystemX(other, 2 * desplazamientoColision);
     } else if (otro.compareTag("SpecialEnemy")) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 
+class AllyLifeController;
 class PlayerLifeController;
 class PortraitPlayerController;
 
@@ -20,10 +21,9 @@ public:
     void SpaceshipKnockBackSystem(Collider& other, float distancia);
     void SpaceshipKnockBackSystemX(Collider& other, float distancia);
     void SpaceshipKnockBackSystemZ(Collider& other, float distancia);
-    // Pushes the ship `distancia` straight away from the other's origin (a beam's cannon: along the beam).
-    void SpaceshipKnockBackSystemSpecial(Collider& other, float distancia);
 
 private:
     void buscaComponentes();
+    void tocaAliado(AllyLifeController& aliado);
     void empuja(Collider& other, float factorX, float factorZ, float distancia);
 };

@@ -37,6 +37,7 @@ void PortraitPlayerController::prepara() {
     tamanyoInicialParticulas = 5;
     colisionMuro = false;
     dedoSobreNave = false;
+    dedoTrasEmpuje_.release();
     inicioDelJuego = true;
 }
 
@@ -131,40 +132,54 @@ void PortraitPlayerController::CompruebaColisionLimitesFINAL() {
 void PortraitPlayerController::CompruebaPosicionTactil() {
     if (Input::touchCount() <= 0) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Touch touch = Input::getTouch(0);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     Camera* cam = Camera::main();
     if (!cam) {
         dedoSobreNave = false;
+        dedoTrasEmpuje_.release();
         return;
     }
     RaycastHit hit;
-    if (!Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength))
-        return; // a miss leaves the finger where it was
-    if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
-        dedoSobreNave = true;
-        Vector3 ship = transform().position();
-        screenPoint = cam->worldToScreenPoint(ship);
-        offset = ship - cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
-    } else {
-        dedoSobreNave = false;
+    const bool tocado =
+        Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength);
+    const bool sobreNave = tocado && hit.collider && hit.collider->gameObject().compareTag("Player");
+    if (sobreNave) dedoTrasEmpuje_.release();
+    // A finger held through a push steers as if it were on the ship, whatever its ray meets.
+    if (sobreNave || (dedoSobreNave && dedoTrasEmpuje_.held())) {
+        tomaDedo(*cam, touch);
+    } else if (tocado && !dedoTrasEmpuje_.held()) {
+        dedoSobreNave = false; // something else under the finger; a miss leaves the finger where it was
     }
+}
+
+void PortraitPlayerController::tomaDedo(const Camera& cam, const Touch& touch) {
+    dedoSobreNave = true;
+    Vector3 ship = transform().position();
+    screenPoint = cam.worldToScreenPoint(ship);
+    offset = ship - cam.screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
 }
 
 void PortraitPlayerController::controlTactilNave() {
     if (colisionMuro) {
         blendRoll(0, 4.0f);
-        dedoSobreNave = false;
+        dedoTrasEmpuje_.pushed(dedoSobreNave);
         return;
     }
-    if (!dedoSobreNave || Input::touchCount() <= 0) return;
+    if (Input::touchCount() <= 0) return;
     Camera* cam = Camera::main();
     if (!cam) return;
+    if (!dedoSobreNave) {
+        if (!dedoTrasEmpuje_.retakes(Input::getTouch(0))) return;
+        tomaDedo(*cam, Input::getTouch(0));
+    }
 
     Touch touch = Input::getTouch(0);
     Vector3 target = cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z}) + offset / 1.5f;

@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "game/player/FingerAfterPush.h"
 
+class Camera;
 class ControlPuntoDeMira;
 class PSBoundariesOrthographic;
 
@@ -57,6 +59,8 @@ public:
     void movimientoTeclado();
 
 private:
+    FingerAfterPush dedoTrasEmpuje_;
+    void tomaDedo(const Camera& cam, const Touch& touch);
     void prepara();
     void vueloEntrada();
     void vueloSalida();

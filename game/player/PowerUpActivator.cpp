@@ -15,9 +15,8 @@ template <class Life, class Weapon>
 void PowerUpActivator::potenciaJugador(Life& vida, Weapon* arma) {
     vida.powerUpEffectVFX = templateParticulasPowerUp;
     vida.HealthShip(0);
-    // The stage controller credits the life a moment later, with the HUD's pulse.
     if (gameObject().nameContains("NewLife")) {
-        GameController::vidasacumuladas += 1;
+        GameController::otorgaVidaExtra();
     } else if (arma && arma->weaponPower < arma->maxweaponPower) {
         arma->weaponPower += 1;
         GameController::currentWeaponPower += 1;

@@ -98,9 +98,12 @@ if taps:
     stage = panel["shared"]["MasterDialogController.escenaActual"]
     arrived = [d for d in dumps if d["scene"] == stage]
     check(arrived or f"'{stage}'" in log, f"continue: the scene change asks for the saved stage {stage}: {log[-300:]}")
-    # Read as the stage begins: the saved score may soon earn a life it had not had yet.
+    # Read as the stage begins: the saved score may earn, at once, a life it had not had yet; its flag shows it.
     first = arrived[0] if arrived else dumps[-1]
-    check(first["shared"]["GameController.vidasActualesJugador"] == 2, "continue: the save's lives are loaded")
+    flags = lambda d: sum(d["shared"]["GameController.vidaPuntuacion%dObtenida" % i] is True for i in (1, 2, 3))
+    earned = flags(first) - flags(panel)
+    check(first["shared"]["GameController.vidasActualesJugador"] == 2 + earned,
+          "continue: the save's lives are loaded (%d extra earned)" % earned)
 
 taps, seen = steps("newgame", ["Modo Historia", "Nueva Partida", "Prologue", "Normal", "Iniciar Misión"])
 if taps:

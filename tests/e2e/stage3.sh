@@ -158,6 +158,15 @@ after_stage = [s["scene"] for s in everything[len(states):]]
 check(after_stage and set(after_stage) <= {"QelLoadingScreen", "QelPEndingScene-FP"} and
       after_stage[-1] == "QelPEndingScene-FP", "the stage did not lead to the ending: %s" % sorted(set(after_stage)))
 
+# The sweep really sweeps through phase 2: after every beam's push the finger takes the ship back, so in every
+# 16 s of phase 2 (one sweep) the ship's x spans at least half of the finger's 8 units.
+if tf_tagged is not None and gone is not None:
+    p2 = [s for s in states[:gone] if s["frame"] >= tf_tagged]
+    xs = [(s["frame"], obj(s, "PlayerShipDOG(Clone)")["position"][0]) for s in p2 if obj(s, "PlayerShipDOG(Clone)")]
+    stuck = [f for i, (f, _) in enumerate(xs[:-16])
+             if max(x for _, x in xs[i:i + 16]) - min(x for _, x in xs[i:i + 16]) < 4]
+    check(len(xs) > 60 and not stuck, "the ship stopped following the sweep in phase 2 from frame %s" % stuck[:1])
+
 # A save at 50: the phase-2 ship at its station, the level music stopped, no opening line, the timer at 50.
 res = lines("resumed")
 check(all(not obj(s, "Boss_Full")["active"] and obj(s, "Boss_Phase2")["active"] for s in res), "resumed: wrong boss")

@@ -115,6 +115,36 @@ TEST_F(Stage3SceneTest, ARestoreAtThePhaseChangeStartsWithThePhase2ShipTheMusicS
     EXPECT_NEAR(GameController::contadorTiempoFase, 50, 0.1f);
 }
 
+// At the phase change the checkpoint line shows with the boss bar up and the battle lines coming: it, and the
+// failed-save notice, cover none of the HUD, the bar, its name or the dialog boxes.
+TEST_F(Stage3SceneTest, TheCheckpointLineCoversNoneOfTheHudTheBossBarOrTheDialogs) {
+    load(50);
+    frames(30);
+    // The notice shows only after a failed save.
+    for (GameObject* g : object("SaveNoticeCanvas")->transform().children())
+        if (g->name == "SaveFailedNotice") g->setActive(true);
+    auto rectOf = [](const char* name) {
+        struct R {
+            float x, y, w, h;
+        } r{};
+        GameObject* g = Runtime::get().find(name);
+        EXPECT_NE(g, nullptr) << name;
+        if (g) g->getComponent<RectTransform>()->screenRect(r.x, r.y, r.w, r.h);
+        return r;
+    };
+    for (const char* line : {"CheckpointIndicator", "SaveFailedNotice"}) {
+        auto a = rectOf(line);
+        for (const char* other : {"MUESTRAPortraitFinalBossSlider", "BossName", "PauseButton", "HeroPortrait",
+                                  "ScoreText", "HealthBar", "LivesText", "LivesShipIcon", "DialogBanner",
+                                  "DialogHeroBox", "DialogVillainBox"}) {
+            SCOPED_TRACE(std::string(line) + " against " + other);
+            auto b = rectOf(other);
+            const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+            EXPECT_FALSE(overlap);
+        }
+    }
+}
+
 TEST_F(Stage3SceneTest, EveryLineHasBothLanguages) {
     load();
     for (const char* id : {"S3-1", "S3-2", "T0", "T1", "T2", "PC", "L1", "L2", "LMAX", "F1", "F2", "F3",

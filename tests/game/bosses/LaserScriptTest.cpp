@@ -67,8 +67,9 @@ TEST_F(LaserScriptTest, TheRayHurtsAndPushesAlongItselfOnlyTheShipItMeetsFirst) 
         EXPECT_FLOAT_EQ(life->PlayerHealth, c.hurt ? 18 : 20);
         EXPECT_EQ(mover->colisionMuro, c.hurt);
         if (c.hurt) {
-            // 2 x desplazamientoColision straight down the beam.
-            EXPECT_NEAR(mover->XChange, 0, 1e-5f);
+            // The ordinary shove with D = 2 x desplazamientoColision: sideways by 1.5 D and down by D, out of the
+            // beam (a ship on the line lies left of the cannon's third-of-scale split).
+            EXPECT_NEAR(mover->XChange, -6, 1e-5f);
             EXPECT_NEAR(mover->ZChange, -4, 1e-5f);
         }
         // Drawn to the end point whatever the ray met.
@@ -76,6 +77,35 @@ TEST_F(LaserScriptTest, TheRayHurtsAndPushesAlongItselfOnlyTheShipItMeetsFirst) 
             EXPECT_EQ(strand(i).getPosition(0), (Vector3{0, 5, 5}));
             EXPECT_EQ(strand(i).getPosition(1), (Vector3{0, 5, -25}));
         }
+    }
+}
+
+// The beam hurts a ship whose hull reaches into the band of its widest strand, as drawn now, and no other; a rock
+// shields only what lies behind it.
+TEST_F(LaserScriptTest, TheBeamHurtsOverItsWidestStrandAsDrawn) {
+    struct Case {
+        float width; // of the widest strand (the fixture's ship is 0.9 wide)
+        float shipX;
+        bool rockOnTheLine;
+        bool hurt;
+    };
+    const Case cases[] = {
+        {1.2f, 0, false, true},     {1.2f, 1.0f, false, true},  // its hull 0.05 inside the band
+        {1.2f, -1.0f, false, true}, {1.2f, 1.1f, false, false}, // 0.05 clear of it
+        {2.4f, 1.6f, false, true},  {2.4f, 1.7f, false, false}, // the full-power width
+        {0, 0.4f, false, true},     {0, 0.5f, false, false},    // from nothing: the line itself
+        {1.2f, 0.8f, true, true},   {1.2f, 0, true, false},     // the rock covers the middle only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + " ship at " + std::to_string(c.shipX) +
+                     (c.rockOnTheLine ? " behind a rock" : ""));
+        load({c.shipX, 5, 0}, c.rockOnTheLine); // the rock is 1 wide, wider than the ship
+        beam->EnableLaser();
+        for (int i = 0; i < 3; ++i) LaserScript::ponAnchura(strand(i), c.width * (i + 1) / 3);
+        EXPECT_FLOAT_EQ(beam->semiAnchoDanyo(), c.width / 2);
+        beam->UpdateLaser();
+        EXPECT_FLOAT_EQ(life->PlayerHealth, c.hurt ? 18 : 20);
+        EXPECT_EQ(mover->colisionMuro, c.hurt);
     }
 }
 

@@ -138,26 +138,26 @@ TEST_F(GameControllerTest, ScoreThresholdsGrantExtraLives) {
         load({});
         frame();
         EXPECT_EQ(GameController::vidasacumuladas, c.granted);
-        EXPECT_EQ(GameController::vidasActualesJugador, 3);
+        EXPECT_EQ(GameController::vidasActualesJugador, 3 + c.granted);
     }
 }
 
-TEST_F(GameControllerTest, AJumpPastAllThresholdsCreditsOneLifePerSecond) {
+TEST_F(GameControllerTest, AJumpPastAllThresholdsCreditsThreeLivesAndPulsesOncePerSecond) {
     load({});
     frame();
     GameController::puntuacionJugador = 70000;
     frame();
+    EXPECT_EQ(GameController::vidasActualesJugador, 6);
+    EXPECT_EQ(livesText->text, "x 6");
     EXPECT_EQ(GameController::vidasacumuladas, 3);
     EXPECT_TRUE(anim->getBool("aumentaLive"));
     frames(55); // just under a second
-    EXPECT_EQ(GameController::vidasActualesJugador, 3);
+    EXPECT_EQ(GameController::vidasacumuladas, 3);
     frames(10);
-    EXPECT_EQ(GameController::vidasActualesJugador, 4);
     EXPECT_EQ(GameController::vidasacumuladas, 2);
     frames(120);
     EXPECT_EQ(GameController::vidasActualesJugador, 6);
     EXPECT_EQ(GameController::vidasacumuladas, 0);
-    EXPECT_EQ(livesText->text, "x 6");
     EXPECT_FALSE(anim->getBool("aumentaLive"));
 
     // The flags are shared: a retry of the stage grants nothing again.
@@ -168,15 +168,31 @@ TEST_F(GameControllerTest, AJumpPastAllThresholdsCreditsOneLifePerSecond) {
     EXPECT_EQ(GameController::vidasacumuladas, 0);
 }
 
-TEST_F(GameControllerTest, WithoutTheLifeAnimatorNoExtraLifeIsGrantedOrCredited) {
+TEST_F(GameControllerTest, WithoutTheLifeAnimatorNoExtraLifeIsGranted) {
     load({.animGetLife = false});
     frame();
     GameController::puntuacionJugador = 70000;
-    GameController::vidasacumuladas = 1; // e.g. from a pickup
     frames(200);
-    EXPECT_EQ(GameController::vidasacumuladas, 1);
     EXPECT_EQ(GameController::vidasActualesJugador, 3);
     EXPECT_FALSE(GameController::vidaPuntuacion1Obtenida);
+}
+
+// The threshold's flag and its life go together: a death, a retry or a stage's end in the second of the pulse
+// neither keeps the flag without the life nor grants the life twice.
+TEST_F(GameControllerTest, AnExtraLifeEarnedJustBeforeADeathIsKept) {
+    load({.ship = &kTestShip});
+    runSeconds(4); // past the entry flight
+    GameController::puntuacionJugador = 20001;
+    frame();
+    ASSERT_TRUE(GameController::vidaPuntuacion1Obtenida);
+    GameController::InstanciaMainPlayer->getComponent<PlayerLifeController>()->GetDamage(100);
+    frame();
+    ASSERT_TRUE(GameController::muerteJugador);
+    EXPECT_EQ(GameController::vidasActualesJugador, 3); // 3, one earned, one lost
+    load({.ship = &kTestShip}); // the retry
+    GameController::puntuacionJugador = 20001;
+    runSeconds(2);
+    EXPECT_EQ(GameController::vidasActualesJugador, 3);
 }
 
 TEST_F(GameControllerTest, TimerRunsOnFrameTimeAndStandsStillWhilePausedOrDead) {
@@ -293,14 +309,24 @@ TEST_F(GameControllerTest, PauseGateFollowsTheShipsFlights) {
 }
 
 TEST_F(GameControllerTest, RestartLevelDestroysThePortraitShip) {
-    load({.ship = &kTestShip});
-    runSeconds(4); // past the entry flight
-    gc->restartLevel();
-    frame();
-    EXPECT_TRUE(GameController::muerteJugador);
-    EXPECT_EQ(GameController::vidasActualesJugador, 2);
-    EXPECT_FALSE(GameController::InstanciaMainPlayer);
-    EXPECT_TRUE(gc->bloquearMenuPausa);
+    // The restart ends the attempt also under the shield of a hit just taken, and with health a repair left above
+    // the maximum until the next frame's cut.
+    enum Before { Nothing, Hit, OverRepaired };
+    for (Before before : {Nothing, Hit, OverRepaired}) {
+        SCOPED_TRACE(before);
+        GameController::vidasActualesJugador = 3;
+        load({.ship = &kTestShip});
+        runSeconds(4); // past the entry flight
+        auto* life = GameController::InstanciaMainPlayer->getComponent<PlayerLifeController>();
+        if (before == Hit) life->GetDamage(1);
+        if (before == OverRepaired) life->PlayerHealth = life->MAXPlayerHealth + 2;
+        gc->restartLevel();
+        frame();
+        EXPECT_TRUE(GameController::muerteJugador);
+        EXPECT_EQ(GameController::vidasActualesJugador, 2);
+        EXPECT_FALSE(GameController::InstanciaMainPlayer);
+        EXPECT_TRUE(gc->bloquearMenuPausa);
+    }
 }
 
 TEST_F(GameControllerTest, HealthBarFollowsTheShipAndDrainsAtDeath) {

@@ -119,6 +119,28 @@ TEST_F(LandscapePlayerControllerTest, TheFingerStaysOneAndAHalfBehindTheShipInEi
     }
 }
 
+// A wall's or a snake's push takes the ship from the finger; the finger still down takes it back once it moves.
+TEST_F(LandscapePlayerControllerTest, AfterAPushTheFingerStillDownTakesTheShipBackOnceItMoves) {
+    load();
+    finishEntry();
+    dragTo({0, 0, 0});
+    ASSERT_TRUE(mover->dedoSobreNave);
+    const Vector3 rest = pos();
+    const Vector2 finger = screenOf({0, 0, 0});
+    mover->XChange = pos().x + 3;
+    mover->ZChange = 3;
+    mover->collisionCurrentTime = 0;
+    mover->colisionMuro = true;
+    frames(20);
+    ASSERT_FALSE(mover->colisionMuro);
+    EXPECT_NEAR(pos().z, 3, 1e-3f);
+    for (int i = 1; i <= 10; ++i)
+        frame([&] { Input::fingerMove(0, finger + (screenOf({0, 0, -1}) - finger) * (static_cast<float>(i) / 10)); });
+    frames(30);
+    EXPECT_NEAR(pos().x, rest.x, 1e-2f);
+    EXPECT_NEAR(pos().z, rest.z - 1, 1e-2f);
+}
+
 TEST_F(LandscapePlayerControllerTest, ALevelFingerLeavesTheRollAndTheAxisStepRestsItLater) {
     load();
     finishEntry();

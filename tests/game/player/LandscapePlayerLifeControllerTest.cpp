@@ -169,6 +169,8 @@ TEST_F(LandscapePlayerLifeTest, TheStageRestartEndsALandscapeAttempt) {
     for (int i = 0; i < 1200 && mover->inicioDelJuego; ++i) frame();
     ASSERT_FALSE(mover->inicioDelJuego);
 
+    // Under the shield of a hit just taken, too.
+    spawned->getComponent<LandscapePlayerLifeController>()->GetDamage(1);
     gc->restartLevel();
     frame();
     EXPECT_TRUE(GameController::muerteJugador);

@@ -235,6 +235,53 @@ TEST_F(PortraitPlayerControllerTest, APushBlocksSteeringUntilItEnds) {
     for (size_t i = n - 3; i < n; ++i) EXPECT_NEAR(rec->positions[i].x - rec->positions[i - 1].x, 0.25f, 1e-4f);
 }
 
+// A push throws the ship out from under the finger; the finger still down keeps it: once it moves, the ship flies
+// back to rest 1.5 above it, through whatever lies under the finger, and follows it on until the finger lifts.
+TEST_F(PortraitPlayerControllerTest, AfterAPushTheFingerStillDownTakesTheShipBackOnceItMoves) {
+    for (bool liftedDuringPush : {false, true}) {
+        SCOPED_TRACE(liftedDuringPush ? "lifted during the push" : "held through the push");
+        SetUp();
+        finishEntry();
+        ship->transform().setPosition({0, 5, -4});
+        Vector2 finger = screenOf({0, 5, -5.5f});
+        frame([&] { Input::fingerDown(0, finger); });
+        frames(3);
+        ASSERT_TRUE(mover->dedoSobreNave);
+
+        mover->XChange = -4;
+        mover->ZChange = -7;
+        mover->collisionCurrentTime = 0;
+        mover->colisionMuro = true;
+        if (liftedDuringPush) frame([] { Input::fingerUp(0); });
+        frames(20);
+        ASSERT_FALSE(mover->colisionMuro);
+        const Vector3 landed = pos();
+        EXPECT_NEAR(landed.x, -4, 1e-3f);
+        EXPECT_NEAR(landed.z, -7, 1e-3f);
+
+        // Something under the finger's way that is not the ship.
+        GameObject& rock = SceneManager::activeScene()->create("Rock");
+        rock.tag = "EnemyAsteroid";
+        rock.transform().setPosition({1, 5, -5});
+        rock.addComponent<BoxCollider>().size = {2, 2, 2};
+        if (liftedDuringPush) frame([&] { Input::fingerDown(0, finger); });
+        frames(5);
+        EXPECT_EQ(pos(), landed); // a finger at rest leaves the ship where the push put it
+        for (int i = 1; i <= 20; ++i)
+            frame([&] { Input::fingerMove(0, screenOf({0.1f * static_cast<float>(i), 5, -5.5f + 0.05f * i})); });
+        frames(30);
+        if (liftedDuringPush) {
+            EXPECT_EQ(pos(), landed); // a new finger beside the ship takes nothing
+        } else {
+            EXPECT_NEAR(pos().x, 2, 1e-2f);
+            EXPECT_NEAR(pos().z, -4.5f + 1.5f, 1e-2f);
+        }
+        frame([] { Input::fingerUp(0); });
+        frame();
+        EXPECT_FALSE(mover->dedoSobreNave);
+    }
+}
+
 TEST_F(PortraitPlayerControllerTest, APushToTheOriginEndsAndSteeringComesBack) {
     finishEntry();
     Input::keyDown(Key::Right);

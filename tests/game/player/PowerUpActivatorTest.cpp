@@ -82,12 +82,14 @@ TEST_F(PowerUpTest, WeaponPowerRisesToTheTopAndAnExtraLifeIsBooked) {
         load(c.landscape);
         GameController::currentWeaponPower = 1;
         GameController::vidasacumuladas = 0;
+        GameController::vidasActualesJugador = 3;
         int* power = c.landscape ? &LandscapePlayerShooting::instance->weaponPower : &PlayerShooting::instance->weaponPower;
         *power = c.powerBefore;
         GameObject& p = collect(*c.pickup);
         EXPECT_EQ(*power, c.powerAfter);
         EXPECT_EQ(GameController::currentWeaponPower, c.sharedPowerAfter);
         EXPECT_EQ(GameController::vidasacumuladas, c.livesBooked);
+        EXPECT_EQ(GameController::vidasActualesJugador, 3 + c.livesBooked); // credited at once
         EXPECT_EQ(effectsOn(*ship), 1);
         EXPECT_FALSE(p.activeSelf()); // back in its pool
     }
