@@ -237,6 +237,8 @@ PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool lands
     }
     root.addComponent<AudioSource>().clip = sounds::kPause;
     buildPanel(root, menu);
+    // Hidden from the first frame: the menu's own first start, which hides it too, waits for the fade-in.
+    root.setActive(false);
     menu.pauseCanvas = &root;
 
     addPauseButton(scene, &menu, landscape);
