@@ -261,6 +261,8 @@ DialogKit buildDialogKit(Scene& scene, bool landscape) {
     GameObject& root = scene.create("DialogCanvas");
     auto& canvas = root.addComponent<Canvas>();
     canvas.sortingOrder = 5;
+    // A call is only read: it never takes a tap meant for the HUD's buttons.
+    root.addComponent<CanvasGroup>().blocksRaycasts = false;
     if (landscape) {
         canvas.turned = true;
         canvas.referenceResolution = {1920, 1080};

@@ -63,6 +63,9 @@ public:
     Color color{1, 1, 1, 1};
     std::string art;   // vector look drawn into the rectangle; empty draws a plain rectangle
     float cornerRadius = 0;
+    // A visible image on a screen canvas takes the taps that land on it, so a card stops them reaching the
+    // buttons it covers; a tap on an image inside a button is that button's.
+    bool raycastTarget = true;
 };
 
 class Slider : public Component {
@@ -97,6 +100,7 @@ public:
 
 class Button : public Component {
 public:
+    // A button that cannot be pressed is drawn faded; it still takes the taps that land on it.
     bool interactable = true;
     EventList onClick;
     // Fired by the UI input pass when a tap lands on its rectangle; does nothing while not interactable.

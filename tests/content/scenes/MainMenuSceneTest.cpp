@@ -208,6 +208,13 @@ TEST_F(MainMenuSceneTest, TheSavedPanelShowsTheSaveAndContinueResumesItsStage) {
 
     ASSERT_TRUE(click("ButtonContinue"));
     runSeconds(0.5f);
+    // The blank middle of the confirmation card lies over "New Game": the card keeps the tap.
+    float x, y, w, h;
+    Runtime::get().find("ConfirmCard")->getComponent<RectTransform>()->screenRect(x, y, w, h);
+    tap({x + w / 2, y + h / 2});
+    runSeconds(0.5f);
+    EXPECT_FALSE(newGame->activateSelectNewMission);
+    EXPECT_TRUE(shown(saved->animBotonConfirmarCont));
     ASSERT_TRUE(click("ButtonConfirm"));
     runSeconds(1.5f);
     EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, "QelPScene1-FP");
