@@ -464,6 +464,7 @@ void buildMainMenu(Scene& scene) {
         if (auto* s = st.get()) s->buttonActivaLanguageSpanish();
     });
     spanish.getComponent<Text>()->text = "ESPAÑOL";
+    english.marksChoice = spanish.marksChoice = true;
     Button& clear = button(sp, "ButtonClearData", "clear", {0, -300}, {680, 130}, {0.45f, 0.14f, 0.16f, 1}, [st] {
         if (auto* s = st.get()) s->buttonClearSavedData();
     }, 52);
@@ -480,6 +481,7 @@ void buildMainMenu(Scene& scene) {
                                  {0.70f, 0.40f, 0.12f, 1}, [st] {
                                      if (auto* s = st.get()) s->buttonActivaCLASSICDogSkin();
                                  }, 46);
+    lookNew.marksChoice = lookClassic.marksChoice = true;
 
     // ---- wiring
     intro.tapToStartText = &prompt;

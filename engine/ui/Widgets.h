@@ -102,6 +102,12 @@ class Button : public Component {
 public:
     // A button that cannot be pressed is drawn faded; it still takes the taps that land on it.
     bool interactable = true;
+    // One of a set of choices: while it cannot be pressed it is the current choice, drawn at full strength inside
+    // a ring of `choiceRing` instead of faded.
+    bool marksChoice = false;
+    Color choiceRing{0.38f, 0.86f, 1.0f, 1};
+    // How much of its strength a button that cannot be pressed keeps.
+    static constexpr float kDisabledAlpha = 0.38f;
     EventList onClick;
     // Fired by the UI input pass when a tap lands on its rectangle; does nothing while not interactable.
     void click();
