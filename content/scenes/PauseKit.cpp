@@ -3,6 +3,7 @@
 #include "content/scenes/MainMenuScene.h"
 
 #include "content/art/HudArt.h"
+#include "content/art/FrontEndArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/sounds/GameSounds.h"
@@ -26,6 +27,12 @@ void followHeroLook(GameObject& portrait) {
     auto& look = portrait.addComponent<HUDClassicDogImageController>();
     look.imagenNewDog = kPortraitDogArt;
     look.imagenClassicDog = kPortraitClassicDogArt;
+}
+
+void followHeroEmblem(GameObject& emblem) {
+    auto& look = emblem.addComponent<HUDClassicDogImageController>();
+    look.imagenNewDog = kEmblemDogArt;
+    look.imagenClassicDog = kEmblemClassicDogArt;
 }
 
 namespace {
