@@ -603,6 +603,11 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
             }
         } else if (c.a > 0) {
             out.begin(DrawKind::UiImage, DrawBlend::Alpha, &g);
+            if (img->edgeWidth > 0 && img->edgeColor.a > 0) {
+                const float e = img->edgeWidth * scale;
+                roundedRect(out, x - e, top - e, w + 2 * e, h + 2 * e, img->cornerRadius * scale + e,
+                            img->edgeColor.withAlpha(img->edgeColor.a * alpha));
+            }
             roundedRect(out, x, top, w, h, img->cornerRadius * scale, c);
             out.end();
         }

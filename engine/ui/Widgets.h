@@ -63,6 +63,10 @@ public:
     Color color{1, 1, 1, 1};
     std::string art;   // vector look drawn into the rectangle; empty draws a plain rectangle
     float cornerRadius = 0;
+    // A plain rectangle may carry a glowing edge this many reference pixels wide, drawn behind it and shown and
+    // hidden with it.
+    Color edgeColor{0, 0, 0, 0};
+    float edgeWidth = 0;
     // A visible image on a screen canvas takes the taps that land on it, so a card stops them reaching the
     // buttons it covers; a tap on an image inside a button is that button's.
     bool raycastTarget = true;
