@@ -155,14 +155,15 @@ Ref<GameObject> portrait(GameObject& box, const char* name, const Look& look, bo
     return &g;
 }
 
-// Where the banner and the boxes sit. Upright, enemies come in at the top and the bosses fight there, so the calls
-// keep to the band just under the middle, between what comes in and the ship, and let the field show through.
+// Where the banner and the boxes sit: under the HUD across the top, or in the stages just under the middle, between
+// what comes in and the ship.
 struct Layout {
     float bannerTop;
     float boxTop;
     float boxWidth; // 0 stretches the box across the canvas, less a margin
 };
-constexpr Layout kPortraitLayout{-900, -890, 0};
+constexpr Layout kPortraitLayout{-262, -250, 0};
+constexpr Layout kPortraitStageLayout{-900, -890, 0};
 // The landscape field is low: the boxes keep to the middle of the top, clear of both snakes' corners.
 constexpr Layout kLandscapeLayout{-150, -140, 1380};
 
@@ -270,7 +271,7 @@ void buildVillainBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
 }
 } // namespace
 
-DialogKit buildDialogKit(Scene& scene, bool landscape) {
+DialogKit buildDialogKit(Scene& scene, bool landscape, CallPlace place) {
     GameObject& root = scene.create("DialogCanvas");
     auto& canvas = root.addComponent<Canvas>();
     canvas.sortingOrder = 5;
@@ -280,7 +281,9 @@ DialogKit buildDialogKit(Scene& scene, bool landscape) {
         canvas.turned = true;
         canvas.referenceResolution = {1920, 1080};
     }
-    const Layout& at = landscape ? kLandscapeLayout : kPortraitLayout;
+    const Layout& at = landscape                           ? kLandscapeLayout
+                       : place == CallPlace::UnderTheAction ? kPortraitStageLayout
+                                                            : kPortraitLayout;
     DialogKit kit;
     buildVillainBox(root, kit, at);
     buildHeroBox(root, kit, at);
