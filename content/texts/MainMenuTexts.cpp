@@ -21,7 +21,7 @@ constexpr SceneText kMainMenuTexts[] = {
     {"difficulty", "Difficulty", "Dificultad"},
     {"normal", "Normal", "Normal"},
     {"original", "Original", "Original"},
-    {"originalLocked", "Finish Prologue on Normal to unlock", "Completa Prologue en Normal para desbloquearla"},
+    {"originalLocked", "Won by finishing on Normal", "Se gana terminando en Normal"},
     {"explainNormal", "3 lives, 6 health", "3 vidas, 6 de salud"},
     {"explainOriginal", "5 lives, one hit destroys you", "5 vidas, un golpe te destruye"},
     {"start", "Start Mission", "Iniciar Misión"},
