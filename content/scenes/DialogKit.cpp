@@ -122,12 +122,21 @@ struct Look {
     Color nameColor;
 };
 
+// The box's measures: low enough to leave the field above and below it in view, with room for two lines.
+constexpr float kBoxHeight = 220;
+constexpr float kPortraitSize = 180;
+constexpr float kFrameSize = 192;
+constexpr float kTextInset = 226; // from the portrait's side
+constexpr float kTextEnd = 30;    // from the other side
+constexpr float kTextBottom = 20;
+constexpr float kTextTop = 64; // under the name plate
+
 // A portrait in the box's frame, hidden until a dialog shows it, with the speaker's name beside it.
 Ref<GameObject> portrait(GameObject& box, const char* name, const Look& look, bool right) {
     GameObject& g = box.createChild(name);
-    float x = right ? -26.0f : 26.0f;
+    float x = right ? -20.0f : 20.0f;
     place(g, {right ? 1.0f : 0.0f, 0.5f}, {right ? 1.0f : 0.0f, 0.5f}, {right ? 1.0f : 0.0f, 0.5f}, {x, 0},
-          {250, 250});
+          {kPortraitSize, kPortraitSize});
     g.addComponent<Image>().art = look.art;
     auto& voice = g.addComponent<AudioSource>();
     voice.clip = look.voice;
@@ -135,10 +144,10 @@ Ref<GameObject> portrait(GameObject& box, const char* name, const Look& look, bo
     // The name plate sits over the line, at the top edge of the text area.
     GameObject& plate = g.createChild("Name");
     place(plate, {right ? 0.0f : 1.0f, 1}, {right ? 0.0f : 1.0f, 1}, {right ? 1.0f : 0.0f, 1},
-          {right ? -30.0f : 30.0f, 8}, {600, 64});
+          {right ? -26.0f : 26.0f, 14}, {600, 52});
     auto& t = plate.addComponent<Text>();
     t.text = look.label;
-    t.fontSize = 44;
+    t.fontSize = 38;
     t.bold = true;
     t.color = look.nameColor;
     t.align = right ? Text::Align::Right : Text::Align::Left;
@@ -146,39 +155,41 @@ Ref<GameObject> portrait(GameObject& box, const char* name, const Look& look, bo
     return &g;
 }
 
-// Where the banner and the boxes sit: under the HUD, across the top of the field.
+// Where the banner and the boxes sit: under the HUD across the top, or in the stages just under the middle, between
+// what comes in and the ship.
 struct Layout {
     float bannerTop;
     float boxTop;
     float boxWidth; // 0 stretches the box across the canvas, less a margin
 };
 constexpr Layout kPortraitLayout{-262, -250, 0};
+constexpr Layout kPortraitStageLayout{-900, -890, 0};
 // The landscape field is low: the boxes keep to the middle of the top, clear of both snakes' corners.
 constexpr Layout kLandscapeLayout{-150, -140, 1380};
 
 void placeBox(GameObject& box, const Layout& at) {
     if (at.boxWidth > 0)
-        place(box, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.boxTop}, {at.boxWidth, 310});
+        place(box, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.boxTop}, {at.boxWidth, kBoxHeight});
     else
-        place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, at.boxTop}, {-56, 310});
+        place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, at.boxTop}, {-56, kBoxHeight});
 }
 
 void buildBanner(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& banner = canvas.createChild("DialogBanner");
-    place(banner, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.bannerTop}, {780, 124});
+    place(banner, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, at.bannerTop}, {620, 96});
     banner.addComponent<CanvasGroup>().alpha = 0;
-    panel(banner, "Halo", {0.25f, 0.85f, 1.0f, 0.22f}, 70, {16, 16});
-    panel(banner, "Edge", {0.35f, 0.90f, 1.0f, 0.9f}, 62);
-    panel(banner, "Inner", {0.02f, 0.09f, 0.15f, 0.97f}, 56, {-10, -10});
+    panel(banner, "Halo", {0.25f, 0.85f, 1.0f, 0.16f}, 56, {14, 14});
+    panel(banner, "Edge", {0.35f, 0.90f, 1.0f, 0.85f}, 48);
+    panel(banner, "Inner", {0.02f, 0.09f, 0.15f, 0.72f}, 44, {-8, -8});
 
     GameObject& icon = banner.createChild("Icon");
-    place(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {34, 0}, {100, 100});
+    place(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {26, 0}, {76, 76});
     icon.addComponent<CanvasGroup>();
     icon.addComponent<Image>().art = kCallIconArt;
 
     GameObject& label = banner.createChild("IncomingText");
-    place(label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-160, -20});
-    Text& t = lineText(label, 58, {0.86f, 0.98f, 1.0f, 1}, Text::Align::Center, true);
+    place(label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-130, -16});
+    Text& t = lineText(label, 46, {0.86f, 0.98f, 1.0f, 1}, Text::Align::Center, true);
     t.text = "Incoming Call";
 
     auto& anim = banner.addComponent<Animator>();
@@ -190,23 +201,25 @@ void buildBanner(GameObject& canvas, DialogKit& kit, const Layout& at) {
 
 void buildHeroBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& box = canvas.createChild("DialogHeroBox");
-    // Under the HUD where the villain's box also shows (one call at a time): the ship and the finger stay clear below.
+    // Where the villain's box also shows: one call at a time.
     placeBox(box, at);
     box.addComponent<CanvasGroup>().alpha = 0;
-    panel(box, "Halo", {0.25f, 0.70f, 1.0f, 0.18f}, 44, {14, 14});
-    panel(box, "Back", {0.02f, 0.05f, 0.13f, 0.9f}, 38);
+    // See-through: what flies behind the call stays in sight.
+    panel(box, "Halo", {0.25f, 0.70f, 1.0f, 0.12f}, 40, {12, 12});
+    panel(box, "Back", {0.02f, 0.05f, 0.13f, 0.66f}, 34);
     // A lit rule along the top edge and a frame round the portrait.
     GameObject& rule = box.createChild("Rule");
     place(rule, {0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-76, 6});
     rule.addComponent<Image>().color = {0.35f, 0.85f, 1.0f, 0.9f};
     GameObject& frame = box.createChild("Frame");
-    place(frame, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {266, 266});
+    place(frame, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {kFrameSize, kFrameSize});
     auto& fr = frame.addComponent<Image>();
-    fr.color = {0.10f, 0.25f, 0.42f, 1};
-    fr.cornerRadius = 34;
+    fr.color = {0.10f, 0.25f, 0.42f, 0.85f};
+    fr.cornerRadius = 28;
 
     GameObject& line = box.createChild("LineText");
-    place(line, {0, 0}, {1, 1}, {0, 0}, {316, 26}, {-346, -104});
+    place(line, {0, 0}, {1, 1}, {0, 0}, {kTextInset, kTextBottom},
+          {-(kTextInset + kTextEnd), -(kTextBottom + kTextTop)});
     Text& t = lineText(line, 48, {0.93f, 0.97f, 1.0f, 1}, Text::Align::Left, false);
 
     auto& anim = box.addComponent<Animator>();
@@ -232,20 +245,21 @@ void buildVillainBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
     GameObject& box = canvas.createChild("DialogVillainBox");
     placeBox(box, at);
     box.addComponent<CanvasGroup>().alpha = 0;
-    panel(box, "Halo", {1.0f, 0.10f, 0.08f, 0.24f}, 20, {16, 16});
-    panel(box, "Back", {0.10f, 0.01f, 0.02f, 0.93f}, 14);
+    panel(box, "Halo", {1.0f, 0.10f, 0.08f, 0.16f}, 18, {12, 12});
+    panel(box, "Back", {0.10f, 0.01f, 0.02f, 0.70f}, 12);
     // Hazard rule along the bottom edge, a blood-red frame round the portrait.
     GameObject& rule = box.createChild("Rule");
     place(rule, {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-40, 8});
     rule.addComponent<Image>().color = {1.0f, 0.16f, 0.10f, 0.95f};
     GameObject& frame = box.createChild("Frame");
-    place(frame, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {266, 266});
+    place(frame, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-14, 0}, {kFrameSize, kFrameSize});
     auto& fr = frame.addComponent<Image>();
-    fr.color = {0.36f, 0.03f, 0.04f, 1};
+    fr.color = {0.36f, 0.03f, 0.04f, 0.85f};
     fr.cornerRadius = 10;
 
     GameObject& line = box.createChild("LineText");
-    place(line, {0, 0}, {1, 1}, {0, 0}, {34, 30}, {-346, -104});
+    place(line, {0, 0}, {1, 1}, {0, 0}, {kTextEnd, kTextBottom},
+          {-(kTextInset + kTextEnd), -(kTextBottom + kTextTop)});
     Text& t = lineText(line, 50, {1.0f, 0.84f, 0.80f, 1}, Text::Align::Left, true);
 
     auto& anim = box.addComponent<Animator>();
@@ -257,15 +271,19 @@ void buildVillainBox(GameObject& canvas, DialogKit& kit, const Layout& at) {
 }
 } // namespace
 
-DialogKit buildDialogKit(Scene& scene, bool landscape) {
+DialogKit buildDialogKit(Scene& scene, bool landscape, CallPlace place) {
     GameObject& root = scene.create("DialogCanvas");
     auto& canvas = root.addComponent<Canvas>();
     canvas.sortingOrder = 5;
+    // A call is only read: it never takes a tap meant for the HUD's buttons.
+    root.addComponent<CanvasGroup>().blocksRaycasts = false;
     if (landscape) {
         canvas.turned = true;
         canvas.referenceResolution = {1920, 1080};
     }
-    const Layout& at = landscape ? kLandscapeLayout : kPortraitLayout;
+    const Layout& at = landscape                           ? kLandscapeLayout
+                       : place == CallPlace::UnderTheAction ? kPortraitStageLayout
+                                                            : kPortraitLayout;
     DialogKit kit;
     buildVillainBox(root, kit, at);
     buildHeroBox(root, kit, at);

@@ -21,8 +21,12 @@ struct DialogKit {
     Ref<GameObject> classicDog, dog, cat, hawk, rizo, ripper; // each with its voice
 };
 
+// Where the calls show on an upright screen: across the top, or, in the stages, where enemies come in and the
+// bosses fight there, in the band under the middle.
+enum class CallPlace { Top, UnderTheAction };
+
 // `landscape`: laid out on a turned canvas for the landscape scenes, so it reads upright with the picture turned.
-DialogKit buildDialogKit(Scene& scene, bool landscape = false);
+DialogKit buildDialogKit(Scene& scene, bool landscape = false, CallPlace place = CallPlace::Top);
 
 // A dialog object named `name` wired to the kit: `who` says `line` (English by default, both languages held)
 // at stage time `time` (0: only when a caller shows it).

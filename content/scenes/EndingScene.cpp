@@ -5,6 +5,7 @@
 
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/scenes/PauseKit.h"
 #include "content/scenes/CutsceneKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/HudLanguage.h"
@@ -100,10 +101,11 @@ Slider& bar(GameObject& parent, const char* name, Vector2 pos, Vector2 size, Col
     return s;
 }
 
-void picture(GameObject& parent, const char* name, Vector2 pos, float size, const char* art) {
+GameObject& picture(GameObject& parent, const char* name, Vector2 pos, float size, const char* art) {
     GameObject& g = parent.createChild(name);
     place(g, {0.5f, 0.5f}, pos, {size, size});
     g.addComponent<Image>().art = art;
+    return g;
 }
 
 GameObject& panel(GameObject& canvas, const char* name, Ref<Animator>& anim,
@@ -149,7 +151,7 @@ void buildResults(Scene& scene, FinalResultsScreenController& r) {
 
     GameObject& dog = panel(canvas, "DogStatsPanel", r.animadorDogStats);
     GameObject& dogCard = card(dog, "DogCard", {-470, -25}, {860, 250});
-    picture(dogCard, "DogPortrait", {-330, 0}, 200, kPortraitDogArt);
+    followHeroLook(picture(dogCard, "DogPortrait", {-330, 0}, 200, kPortraitDogArt));
     label(dogCard, "PilotLabel", {70, 72}, {560, 60}, "results.pilot", 40, kMuted, Text::Align::Left);
     plain(dogCard, "DogName", {70, 18}, {560, 60}, "DOG", 54, kInk, Text::Align::Left);
     r.ResultsDogSlider = &bar(dogCard, "ResultsDogSlider", {60, -60}, {540, 40}, {0.30f, 0.90f, 0.50f, 1});

@@ -60,12 +60,13 @@ inline Image& box(GameObject& parent, const char* name, Vector2 pos, Vector2 siz
     return img;
 }
 
-// The cutscene screens' card with a glowing edge: the edge is a slightly larger rounded box behind it, named after
-// the card with "Edge".
+// The cutscene screens' card with a glowing edge, which belongs to the card: hiding the card hides it.
 inline GameObject& card(GameObject& parent, const char* name, Vector2 pos, Vector2 size,
                         Color face = {0.03f, 0.06f, 0.14f, 0.90f}) {
-    box(parent, (std::string(name) + "Edge").c_str(), pos, {size.x + 6, size.y + 6}, {0.30f, 0.75f, 1.0f, 0.55f}, 34);
-    return box(parent, name, pos, size, face, 32).gameObject();
+    Image& img = box(parent, name, pos, size, face, 32);
+    img.edgeColor = {0.30f, 0.75f, 1.0f, 0.55f};
+    img.edgeWidth = 3;
+    return img.gameObject();
 }
 
 // A starfield square wide enough to cover a portrait screen without stretching its stars.

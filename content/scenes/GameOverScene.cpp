@@ -9,6 +9,7 @@
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/PauseKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/CinematicTemplates.h"
 #include "content/texts/FrontEndTexts.h"
@@ -46,6 +47,7 @@ Ref<Text> buildCard(Scene& scene) {
     auto& emblemImage = emblem.addComponent<Image>();
     emblemImage.art = kEmblemDogArt;
     emblemImage.color = {0.55f, 0.45f, 0.50f, 0.85f};
+    followHeroEmblem(emblem);
 
     // The lines keep inside the card, 40 pixels from its edges.
     line(canvas, "TitleShadow", {526, -28}, {760, 170}, frontEndText("gameover.title"), 120,

@@ -59,14 +59,11 @@ Text& label(GameObject& parent, const char* name, Vector2 pos, Vector2 size, flo
 // The few labels that follow the language as soon as it changes.
 struct Labels {
     std::vector<std::pair<Ref<Text>, const SceneText*>> entries;
-    Ref<GameObject> ring; // sits behind the chosen language's button
     void add(Text& t, const char* key) { entries.emplace_back(&t, &languageSelectLine(key)); }
     void refresh() const {
         const bool es = HUDTextLanguageController::idiomaDelJuego == "ES";
         for (const auto& [text, line] : entries)
             if (Text* t = text.get()) t->text = es ? line->es : line->ing;
-        if (GameObject* r = ring.get())
-            if (auto* rt = r->getComponent<RectTransform>()) rt->anchoredPosition = {0, es ? -100.0f : 130.0f};
     }
 };
 
@@ -151,16 +148,11 @@ void buildLanguageSelect(Scene& scene) {
     cardImg.cornerRadius = 48;
 
     Text& heading = label(panel, "Heading", {0, 300}, {860, 90}, 60, kMuted);
-    // A bright ring behind the button of the chosen language.
-    GameObject& ring = panel.createChild("SelectedRing");
-    place(ring, {0, 130}, {800, 230});
-    auto& ringImg = ring.addComponent<Image>();
-    ringImg.color = kAccent;
-    ringImg.cornerRadius = 52;
-    labels.ring = &ring;
     labels.add(heading, "heading");
     Button& english = bigButton(panel, "ButtonEnglish", {0, 130}, {760, 190}, "ENGLISH", 84, {0.16f, 0.36f, 0.78f, 1});
     Button& spanish = bigButton(panel, "ButtonSpanish", {0, -100}, {760, 190}, "ESPAÑOL", 84, {0.78f, 0.22f, 0.26f, 1});
+    // The chosen language's button cannot be pressed again: it is ringed, not faded.
+    english.marksChoice = spanish.marksChoice = true;
     Text& selected = label(panel, "LanguageSelected", {0, -270}, {860, 80}, 46, kInk);
 
     auto& accept1 = panel.addComponent<AudioSource>();

@@ -4,6 +4,7 @@
 
 #include "content/art/FrontEndArt.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/PauseKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,7 @@ GameObject& buildLook(GameObject& canvas, const char* name, const Look& look) {
     GameObject& emblem = root.createChild("Emblem");
     place(emblem, {0.5f, 0.5f}, {0, 80}, {240, 240});
     emblem.addComponent<Image>().art = kEmblemDogArt;
+    followHeroEmblem(emblem);
     emblem.addComponent<CanvasGroup>();
     emblem.addComponent<Animator>().controller = &breathAnimation();
     return root;

@@ -27,6 +27,7 @@
 #include "game/frontend/ChangeScene.h"
 #include "game/frontend/ControlaMainMenu.h"
 #include "game/frontend/FadeScene.h"
+#include "game/frontend/OriginalLockedNotice.h"
 #include "game/frontend/QelIntroMainMenuController.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/frontend/QelSettingsMenuController.h"
@@ -61,7 +62,8 @@ const AnimatorController& panelAnimation() {
     return anim;
 }
 
-// The chosen mission's strip: shown with the panel, its tick lit while "selected".
+// The chosen mission's strip: it heads the difficulty page once a mission is "selected", its tick lit; the mission
+// page itself names the mission on its button alone.
 const AnimatorController& missionChosenAnimation() {
     static const AnimatorController anim = AnimatorBuilder("MissionChosen")
                                                .boolParam("mostrarMenu")
@@ -75,14 +77,14 @@ const AnimatorController& missionChosenAnimation() {
                                                .state("Shown", 0.25f)
                                                .track(AnimationTrack::Property::Alpha)
                                                .key(0, 0.0f)
-                                               .key(0.25f, 1.0f)
                                                .track(AnimationTrack::Property::Alpha, "Tick")
                                                .key(0, 0.0f)
                                                .to("Hidden").whenNot("mostrarMenu")
                                                .to("Selected").when("selected")
                                                .state("Selected", 0.25f)
                                                .track(AnimationTrack::Property::Alpha)
-                                               .key(0, 1.0f)
+                                               .key(0, 0.0f)
+                                               .key(0.25f, 1.0f)
                                                .track(AnimationTrack::Property::Alpha, "Tick")
                                                .key(0, 0.0f)
                                                .key(0.25f, 1.0f)
@@ -216,17 +218,19 @@ Slider& bar(GameObject& parent, const char* name, const char* who, float y, Colo
 }
 
 // A poster of the mission: the hero's ship over a planet, in the normal or the classic colours.
-GameObject& poster(GameObject& parent, const char* name, Vector2 pos, Vector2 size, bool classic) {
+GameObject& poster(GameObject& parent, const char* name, Vector2 pos, Vector2 size, bool classic, bool titled = true) {
     GameObject& g = parent.createChild(name);
     place(g, {0.5f, 0.5f}, pos, size);
     auto& back = g.addComponent<Image>();
     back.color = classic ? Color{0.30f, 0.16f, 0.08f, 0.95f} : Color{0.05f, 0.10f, 0.26f, 0.95f};
     back.cornerRadius = 30;
     GameObject& face = g.createChild("Hero");
-    place(face, {0.5f, 0.5f}, {0, 20}, {size.y * 0.62f, size.y * 0.62f});
+    const float faceSize = size.y * (titled ? 0.62f : 0.8f);
+    place(face, {0.5f, 0.5f}, {0, titled ? 20.0f : 0.0f}, {faceSize, faceSize});
     face.addComponent<Image>().art = classic ? kPortraitClassicDogArt : kPortraitDogArt;
-    Text& title = frontend::line(g, "PosterTitle", {0, -size.y * 0.5f + 50}, {size.x, 70}, "PROLOGUE", size.y * 0.14f, kAccent, true);
-    title.bold = true;
+    if (titled)
+        frontend::line(g, "PosterTitle", {0, -size.y * 0.5f + 50}, {size.x, 70}, "PROLOGUE", size.y * 0.14f, kAccent,
+                       true);
     return g;
 }
 
@@ -324,6 +328,8 @@ void buildMainMenu(Scene& scene) {
     GameObject& menuCanvas = canvas(scene, "MainMenuCanvas", 2);
     Animator& mainPanel = panel(menuCanvas, "MainMenuPanel");
     GameObject& mp = mainPanel.gameObject();
+    // A plate under the name keeps the hangar ceiling's lamps from showing through its letters.
+    card(mp, "MenuTitlePlate", {0, 730}, {760, 330}, {0.02f, 0.03f, 0.08f, 0.96f});
     frontend::line(mp, "MenuTitle", {0, 780}, {1000, 200}, "QEL", 170, kAccent, true);
     label(mp, "MenuSubtitle", "subtitle", {0, 650}, {1000, 70}, 48, kMuted);
     card(mp, "MenuCard", {0, -520}, {860, 640});
@@ -401,8 +407,9 @@ void buildMainMenu(Scene& scene) {
     GameObject& mip = missionPanel.gameObject();
     card(mip, "MissionCard", {0, -150}, {900, 1000});
     label(mip, "MissionHeading", "mission", {0, 280}, {860, 80}, 56, kMuted, true);
-    GameObject& missionPosterNormal = poster(mip, "ImageCartelNormal", {0, -20}, {640, 460}, false);
-    GameObject& missionPosterClassic = poster(mip, "ImageCartelMissionClassicDog", {0, -20}, {640, 460}, true);
+    // The button under the poster names the mission.
+    GameObject& missionPosterNormal = poster(mip, "ImageCartelNormal", {0, -20}, {640, 460}, false, false);
+    GameObject& missionPosterClassic = poster(mip, "ImageCartelMissionClassicDog", {0, -20}, {640, 460}, true, false);
     button(mip, "ButtonPrologue", "prologue", {0, -400}, {720, 160}, kBlue, [ng] {
         if (auto* n = ng.get()) n->PrologueSelectedButtonSelectDifficulty();
     });
@@ -427,24 +434,30 @@ void buildMainMenu(Scene& scene) {
     GameObject& difficultyCanvas = canvas(scene, "SelectDifficultyCanvas", 5, false);
     Animator& difficultyPanel = panel(difficultyCanvas, "SelectDifficultyPanel");
     GameObject& dp = difficultyPanel.gameObject();
-    card(dp, "DifficultyCard", {0, 40}, {900, 880});
+    card(dp, "DifficultyCard", {0, -20}, {900, 1000});
     label(dp, "DifficultyHeading", "difficulty", {0, 400}, {860, 80}, 56, kMuted, true);
-    button(dp, "ButtonNormal", "normal", {0, 250}, {720, 160}, {0.16f, 0.60f, 0.32f, 1}, [ng] {
+    button(dp, "ButtonNormal", "normal", {0, 260}, {720, 160}, {0.16f, 0.60f, 0.32f, 1}, [ng] {
         if (auto* n = ng.get()) n->NormalDifShowStartMissionButton();
     });
     button(dp, "ButtonBackFromDifficulty", "back", {0, -800}, {420, 120}, kGrey, [ng] {
         if (auto* n = ng.get()) n->ButtonReturnToSelectMission();
     }, 50);
+    // Until it is won, "Original" shows where it will be, as a button that cannot be pressed yet.
+    Button& locked = button(dp, "OriginalLocked", "", {0, 80}, {720, 160}, kRed, [] {});
+    locked.interactable = false;
+    label(locked.gameObject(), "Name", "original", {0, 22}, {700, 80}, 60, kInk, true);
+    label(locked.gameObject(), "Hint", "originalLocked", {0, -40}, {700, 50}, 34, kInk);
+    dp.addComponent<OriginalLockedNotice>().avisoBloqueado = &locked.gameObject();
     Animator& originalPanel = panel(difficultyCanvas, "OriginalOptionPanel");
-    button(originalPanel.gameObject(), "ButtonOriginal", "original", {0, 60}, {720, 160}, kRed, [ng] {
+    button(originalPanel.gameObject(), "ButtonOriginal", "original", {0, 80}, {720, 160}, kRed, [ng] {
         if (auto* n = ng.get()) n->OriginalDifShowStartMissionButton();
     });
     Animator& explainNormal = panel(difficultyCanvas, "ExplanationNormal");
-    label(explainNormal.gameObject(), "Text", "explainNormal", {0, -150}, {860, 70}, 46, kInk);
+    label(explainNormal.gameObject(), "Text", "explainNormal", {0, -80}, {860, 70}, 46, kInk);
     Animator& explainOriginal = panel(difficultyCanvas, "ExplanationOriginal");
-    label(explainOriginal.gameObject(), "Text", "explainOriginal", {0, -150}, {860, 70}, 46, kInk);
+    label(explainOriginal.gameObject(), "Text", "explainOriginal", {0, -80}, {860, 70}, 46, kInk);
     Animator& startPanel = panel(difficultyCanvas, "StartMissionPanel");
-    button(startPanel.gameObject(), "ButtonStartMission", "start", {0, -480}, {780, 180},
+    button(startPanel.gameObject(), "ButtonStartMission", "start", {0, -330}, {780, 180},
            {0.95f, 0.55f, 0.12f, 1}, [ch] {
                if (auto* c = ch.get()) c->StartMissionFunction(std::string(kOpeningSceneName));
            }, 70);
@@ -464,6 +477,7 @@ void buildMainMenu(Scene& scene) {
         if (auto* s = st.get()) s->buttonActivaLanguageSpanish();
     });
     spanish.getComponent<Text>()->text = "ESPAÑOL";
+    english.marksChoice = spanish.marksChoice = true;
     Button& clear = button(sp, "ButtonClearData", "clear", {0, -300}, {680, 130}, {0.45f, 0.14f, 0.16f, 1}, [st] {
         if (auto* s = st.get()) s->buttonClearSavedData();
     }, 52);
@@ -480,6 +494,7 @@ void buildMainMenu(Scene& scene) {
                                  {0.70f, 0.40f, 0.12f, 1}, [st] {
                                      if (auto* s = st.get()) s->buttonActivaCLASSICDogSkin();
                                  }, 46);
+    lookNew.marksChoice = lookClassic.marksChoice = true;
 
     // ---- wiring
     intro.tapToStartText = &prompt;

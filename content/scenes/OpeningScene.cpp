@@ -4,6 +4,7 @@
 
 #include "content/art/HudArt.h"
 #include "content/art/PortraitArt.h"
+#include "content/scenes/PauseKit.h"
 #include "content/scenes/CutsceneKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/HudLanguage.h"
@@ -193,7 +194,7 @@ void buildBanner(Scene& scene, StartMissionController& banner) {
     // The hero: portrait, health and lives.
     GameObject& dog = panel(canvas, "DogStatsPanel", banner.animDogStats);
     GameObject& dogCard = card(dog, "DogCard", {0, 0}, {920, 250});
-    picture(dogCard, "DogPortrait", {-330, 0}, 200, kPortraitDogArt);
+    followHeroLook(picture(dogCard, "DogPortrait", {-330, 0}, 200, kPortraitDogArt).gameObject());
     label(dogCard, "PilotLabel", {70, 72}, {560, 60}, cutsceneLine("banner.pilot"), 40, kMuted, true,
           Text::Align::Left);
     plain(dogCard, "DogName", {70, 18}, {560, 60}, "DOG", 54, kInk, Text::Align::Left);

@@ -3,6 +3,7 @@
 #include "content/scenes/MainMenuScene.h"
 
 #include "content/art/HudArt.h"
+#include "content/art/FrontEndArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/HudLanguage.h"
 #include "content/sounds/GameSounds.h"
@@ -26,6 +27,12 @@ void followHeroLook(GameObject& portrait) {
     auto& look = portrait.addComponent<HUDClassicDogImageController>();
     look.imagenNewDog = kPortraitDogArt;
     look.imagenClassicDog = kPortraitClassicDogArt;
+}
+
+void followHeroEmblem(GameObject& emblem) {
+    auto& look = emblem.addComponent<HUDClassicDogImageController>();
+    look.imagenNewDog = kEmblemDogArt;
+    look.imagenClassicDog = kEmblemClassicDogArt;
 }
 
 namespace {
@@ -237,6 +244,8 @@ PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool lands
     }
     root.addComponent<AudioSource>().clip = sounds::kPause;
     buildPanel(root, menu);
+    // Hidden from the first frame: the menu's own first start, which hides it too, waits for the fade-in.
+    root.setActive(false);
     menu.pauseCanvas = &root;
 
     addPauseButton(scene, &menu, landscape);

@@ -17,6 +17,8 @@ inline constexpr Color kBarOriginal{1.0f, 0.36f, 0.30f, 1};
 void tintByDifficulty(GameObject& bar);
 // The hero's portrait on `portrait` follows the look chosen in the settings.
 void followHeroLook(GameObject& portrait);
+// The game's emblem on `emblem` follows the look chosen in the settings.
+void followHeroEmblem(GameObject& emblem);
 
 // `landscape`: on turned canvases, so the button and the panel read upright with the picture turned.
 PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool landscape = false);

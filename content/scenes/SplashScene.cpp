@@ -61,16 +61,14 @@ void buildSplash(Scene& scene) {
     canvas.addComponent<Canvas>();
     starfield(canvas, kFrontEndStarsArt, {1, 1, 1, 1});
 
-    // The team logo is the game's emblem over its name.
+    // The team logo is the game's emblem over its name; the splash sets the emblem's look on the logo itself.
     GameObject& logo = canvas.createChild("TeamLogo");
-    place(logo, {0.5f, 0.5f}, {0, 220}, {1080, 1100});
+    place(logo, {0.5f, 0.5f}, {0, 390}, {620, 620});
     Animator& logoAnim = titleGroup(logo);
-    GameObject& emblem = logo.createChild("Emblem");
-    place(emblem, {0.5f, 0.5f}, {0, 170}, {620, 620});
-    emblem.addComponent<Image>().art = kEmblemDogArt;
+    logo.addComponent<Image>().art = kEmblemDogArt;
     // The name, lifted off the stars by a shadow in the emblem's blue.
-    line(logo, "TitleShadow", {0, -270}, {1000, 280}, "QEL", 240, {0.10f, 0.30f, 0.60f, 0.8f}, true);
-    line(logo, "Title", {0, -260}, {1000, 280}, "QEL", 240, {0.88f, 0.96f, 1.0f, 1}, true);
+    line(logo, "TitleShadow", {0, -440}, {1000, 280}, "QEL", 240, {0.10f, 0.30f, 0.60f, 0.8f}, true);
+    line(logo, "Title", {0, -430}, {1000, 280}, "QEL", 240, {0.88f, 0.96f, 1.0f, 1}, true);
 
     GameObject& message = canvas.createChild("Message");
     place(message, {0.5f, 0.5f}, {0, -420}, {1000, 300});

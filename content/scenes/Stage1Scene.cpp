@@ -27,7 +27,7 @@ void buildStage1(Scene& scene) {
     CameraShake& shake = buildMainCamera(scene);
     scene.create("PoolManager").addComponent<PoolManager>();
     StageHud hud = buildStageHud(scene);
-    DialogKit dialogs = buildDialogKit(scene);
+    DialogKit dialogs = buildDialogKit(scene, false, CallPlace::UnderTheAction);
     GameOverPanel gameOver = buildGameOverPanel(scene);
     StageCore core = buildStageCore(scene, hud, gameOver,
                                     {kStage1SceneName, sounds::kMusicStage1, true, 79, 197});

@@ -49,7 +49,7 @@ void buildStage3(Scene& scene) {
     // The clouds burn red round the villain's ship.
     addBackground(scene, {1.0f, 0.45f, 0.4f, 1});
     StageHud hud = buildStageHud(scene, &stage3Line("hud.boss"));
-    DialogKit dialogs = buildDialogKit(scene);
+    DialogKit dialogs = buildDialogKit(scene, false, CallPlace::UnderTheAction);
     GameOverPanel gameOver = buildGameOverPanel(scene);
     // The phase change stores the only checkpoint, at 50; nothing is stored by the stage timer.
     StageCore core = buildStageCore(scene, hud, gameOver, {kStage3SceneName, sounds::kMusicStage3, false, 50, 197});

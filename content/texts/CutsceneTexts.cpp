@@ -8,7 +8,7 @@ namespace {
 constexpr SceneText kCutsceneTexts[] = {
     // The mission banner.
     {"banner.mission", "MISSION", "MISIÓN"},
-    {"banner.prologue", "PROLOGUE", "PRÓLOGO"},
+    {"banner.prologue", "PROLOGUE", "PROLOGUE"}, // the mission's name is the same in both languages
     {"banner.difficulty", "DIFFICULTY", "DIFICULTAD"},
     {"banner.normal", "NORMAL", "NORMAL"},
     {"banner.original", "ORIGINAL", "ORIGINAL"},

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr SceneText kLanguageSelectTexts[] = {
-    {"subtitle", "PROLOGUE", "PRÓLOGO"},
+    {"subtitle", "PROLOGUE", "PROLOGUE"}, // the mission's name, the same in both languages
     {"heading", "Language", "Idioma"},
     {"selected", "Language Selected: English", "Idioma Seleccionado: Español"},
     {"continue", "Continue", "Continuar"},

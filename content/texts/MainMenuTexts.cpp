@@ -6,7 +6,7 @@
 
 namespace {
 constexpr SceneText kMainMenuTexts[] = {
-    {"subtitle", "PROLOGUE", "PRÓLOGO"},
+    {"subtitle", "PROLOGUE", "PROLOGUE"}, // the mission's name, the same in both languages
     {"tap", "TAP TO START", "TOCA PARA EMPEZAR"},
     {"story", "Story Mode", "Modo Historia"},
     {"settings", "Settings", "Ajustes"},
@@ -21,6 +21,7 @@ constexpr SceneText kMainMenuTexts[] = {
     {"difficulty", "Difficulty", "Dificultad"},
     {"normal", "Normal", "Normal"},
     {"original", "Original", "Original"},
+    {"originalLocked", "Won by finishing on Normal", "Se gana terminando en Normal"},
     {"explainNormal", "3 lives, 6 health", "3 vidas, 6 de salud"},
     {"explainOriginal", "5 lives, one hit destroys you", "5 vidas, un golpe te destruye"},
     {"start", "Start Mission", "Iniciar Misión"},

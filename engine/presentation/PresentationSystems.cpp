@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/ParticleSystem.h"
@@ -126,6 +127,55 @@ int canvasOrder(const GameObject& obj) {
     return c ? c->sortingOrder : 0;
 }
 
+const GameObject* parentOf(const GameObject& g) {
+    const Transform* p = g.transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+bool rectContains(const RectTransform& rt, Vector2 p) {
+    float x, y, w, h;
+    rt.screenRect(x, y, w, h);
+    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+}
+
+// An image takes taps where it is drawn: enabled, seen, on a screen canvas.
+bool catchesTaps(const Image& img, Vector2 p) {
+    if (!img.raycastTarget || !img.enabled() || img.color.a <= 0.0f) return false;
+    const GameObject& obj = img.gameObject();
+    const RectTransform* rt = obj.getComponent<RectTransform>();
+    const Canvas* canvas = obj.getComponentInParent<Canvas>();
+    if (!rt || !canvas || !canvas->enabled() || canvas->worldSpace) return false;
+    return !raycastBlocked(obj) && rectContains(*rt, p);
+}
+
+// The graphic drawn on top at a screen point: a button's rectangle or a visible image, by canvas order, then by
+// the order the hierarchy is drawn in.
+const GameObject* topmostHit(Vector2 p) {
+    static std::vector<Image*> images = [] {
+        std::vector<Image*> v;
+        v.reserve(512);
+        return v;
+    }();
+    const GameObject* best = nullptr;
+    int bestOrder = 0;
+    auto consider = [&](const GameObject& obj) {
+        int order = canvasOrder(obj);
+        if (!best || order > bestOrder || (order == bestOrder && drawsAfter(obj, *best))) {
+            best = &obj;
+            bestOrder = order;
+        }
+    };
+    buttons().forEach([&](Button& b) {
+        if (!b.isActiveAndEnabled() || raycastBlocked(b.gameObject()) || !b.containsScreenPoint(p)) return;
+        consider(b.gameObject());
+    });
+    images.clear();
+    Runtime::get().findObjectsOfType<Image>(images);
+    for (const Image* img : images)
+        if (catchesTaps(*img, p)) consider(img->gameObject());
+    return best;
+}
+
 } // namespace
 
 namespace presentation {
@@ -149,19 +199,16 @@ size_t liveButtons() { return buttons().size(); }
 void runUiInput() {
     if (!Input::getMouseButtonDown(0)) return;
     Vector3 m = Input::mousePosition();
-    Button* best = nullptr;
-    int bestOrder = 0;
-    buttons().forEach([&](Button& b) {
-        if (!b.interactable || !b.isActiveAndEnabled()) return;
-        const GameObject& obj = b.gameObject();
-        if (raycastBlocked(obj) || !b.containsScreenPoint(Vector2{m.x, m.y})) return;
-        int order = canvasOrder(obj);
-        if (!best || order > bestOrder || (order == bestOrder && drawsAfter(obj, best->gameObject()))) {
-            best = &b;
-            bestOrder = order;
+    const GameObject* top = topmostHit(Vector2{m.x, m.y});
+    if (!top) return;
+    // The tap belongs to the button the hit graphic is part of; a card or a panel keeps it for itself.
+    for (const GameObject* g = top; g; g = parentOf(*g)) {
+        if (Button* b = const_cast<GameObject*>(g)->getComponent<Button>()) {
+            if (b->interactable && b->isActiveAndEnabled()) b->click();
+            return;
         }
-    });
-    if (best) best->click();
+        if (g->getComponent<Canvas>()) return;
+    }
 }
 } // namespace presentation
 

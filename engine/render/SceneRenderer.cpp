@@ -539,6 +539,30 @@ void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, f
     for (GameObject* ch : g.transform().children()) drawWorldUiTree(out, *ch, alpha, unitsPerPixel);
 }
 
+namespace {
+// A filled rectangle in screen pixels (origin top left), its corners rounded by `radius` when that shows.
+void roundedRect(DrawList& out, float x, float top, float w, float h, float radius, Color c) {
+    const float r = std::min(radius, std::min(w, h) * 0.5f);
+    if (r <= 0.5f) {
+        out.addRect(x, top, w, h, c);
+        return;
+    }
+    // A fan around the centre through four quarter arcs.
+    int centre = out.addVertex({x + w * 0.5f, top + h * 0.5f}, c);
+    int first = static_cast<int>(out.vertices().size());
+    const Vector2 corners[4] = {{x + w - r, top + r}, {x + w - r, top + h - r}, {x + r, top + h - r}, {x + r, top + r}};
+    constexpr int kArc = 5;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= kArc; ++i) {
+            float a = (static_cast<float>(k) - 1.0f + static_cast<float>(i) / kArc) * Mathf::PI * 0.5f;
+            out.addVertex(corners[k] + Vector2{std::cos(a), std::sin(a)} * r, c);
+        }
+    int last = static_cast<int>(out.vertices().size()) - 1;
+    for (int i = first; i < last; ++i) out.addTriangle(centre, i, i + 1);
+    out.addTriangle(centre, last, first);
+}
+} // namespace
+
 void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float scale) {
     if (!g.activeSelf()) return;
     if (const CanvasGroup* cg = g.getComponent<CanvasGroup>(); cg && cg->enabled()) alpha *= Mathf::clamp01(cg->alpha);
@@ -550,6 +574,21 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
     float x = 0, y = 0, w = screen.x, h = screen.y;
     if (const RectTransform* rt = g.getComponent<RectTransform>()) rt->layoutRect(x, y, w, h);
     float top = screen.y - (y + h);
+
+    if (const Button* b = g.getComponent<Button>(); b && b->enabled() && !b->interactable) {
+        if (b->marksChoice) {
+            // The ring hugs the button's own corners, a few reference pixels out.
+            const Image* img = g.getComponent<Image>();
+            const float grow = 10.0f * scale;
+            const float radius = (img ? img->cornerRadius * scale : 0.0f) + grow;
+            out.begin(DrawKind::UiImage, DrawBlend::Alpha, &g);
+            roundedRect(out, x - grow, top - grow, w + 2 * grow, h + 2 * grow, radius,
+                        b->choiceRing.withAlpha(b->choiceRing.a * alpha));
+            out.end();
+        } else {
+            alpha *= Button::kDisabledAlpha;
+        }
+    }
 
     if (const Image* img = g.getComponent<Image>(); img && img->enabled()) {
         Color c = img->color.withAlpha(img->color.a * alpha);
@@ -564,25 +603,12 @@ void SceneRenderer::drawUiTree(DrawList& out, GameObject& g, float alpha, float 
             }
         } else if (c.a > 0) {
             out.begin(DrawKind::UiImage, DrawBlend::Alpha, &g);
-            float r = std::min(img->cornerRadius * scale, std::min(w, h) * 0.5f);
-            if (r <= 0.5f) {
-                out.addRect(x, top, w, h, c);
-            } else {
-                // Rounded corners: a fan around the centre through four quarter arcs.
-                int centre = out.addVertex({x + w * 0.5f, top + h * 0.5f}, c);
-                int first = static_cast<int>(out.vertices().size());
-                const Vector2 corners[4] = {{x + w - r, top + r}, {x + w - r, top + h - r}, {x + r, top + h - r},
-                                            {x + r, top + r}};
-                constexpr int kArc = 5;
-                for (int k = 0; k < 4; ++k)
-                    for (int i = 0; i <= kArc; ++i) {
-                        float a = (static_cast<float>(k) - 1.0f + static_cast<float>(i) / kArc) * Mathf::PI * 0.5f;
-                        out.addVertex(corners[k] + Vector2{std::cos(a), std::sin(a)} * r, c);
-                    }
-                int last = static_cast<int>(out.vertices().size()) - 1;
-                for (int i = first; i < last; ++i) out.addTriangle(centre, i, i + 1);
-                out.addTriangle(centre, last, first);
+            if (img->edgeWidth > 0 && img->edgeColor.a > 0) {
+                const float e = img->edgeWidth * scale;
+                roundedRect(out, x - e, top - e, w + 2 * e, h + 2 * e, img->cornerRadius * scale + e,
+                            img->edgeColor.withAlpha(img->edgeColor.a * alpha));
             }
+            roundedRect(out, x, top, w, h, img->cornerRadius * scale, c);
             out.end();
         }
     }

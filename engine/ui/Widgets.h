@@ -79,6 +79,13 @@ public:
     Color color{1, 1, 1, 1};
     std::string art;   // vector look drawn into the rectangle; empty draws a plain rectangle
     float cornerRadius = 0;
+    // A plain rectangle may carry a glowing edge this many reference pixels wide, drawn behind it and shown and
+    // hidden with it.
+    Color edgeColor{0, 0, 0, 0};
+    float edgeWidth = 0;
+    // A visible image on a screen canvas takes the taps that land on it, so a card stops them reaching the
+    // buttons it covers; a tap on an image inside a button is that button's.
+    bool raycastTarget = true;
 };
 
 class Slider : public Component {
@@ -113,7 +120,14 @@ public:
 
 class Button : public Component {
 public:
+    // A button that cannot be pressed is drawn faded; it still takes the taps that land on it.
     bool interactable = true;
+    // One of a set of choices: while it cannot be pressed it is the current choice, drawn at full strength inside
+    // a ring of `choiceRing` instead of faded.
+    bool marksChoice = false;
+    Color choiceRing{0.38f, 0.86f, 1.0f, 1};
+    // How much of its strength a button that cannot be pressed keeps.
+    static constexpr float kDisabledAlpha = 0.38f;
     EventList onClick;
     // Fired by the UI input pass when a tap lands on its rectangle; does nothing while not interactable.
     void click();

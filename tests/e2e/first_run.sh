@@ -88,7 +88,8 @@ if taps:
             scenes.append(d["scene"])
     check(scenes == ["QelSplash", "QelLanguageSelect", "QelMainMenu", "QelLoadingScreen", "QelPIntroScene1-FP"],
           f"scene order: {scenes}")
-    check(any(e["text"] == "PRÓLOGO" for e in dumps[-1]["ui"]), "the mission banner speaks Spanish")
+    check(any(e["text"] == "MISIÓN" for e in dumps[-1]["ui"]), "the mission banner speaks Spanish")
+    check(any(e["text"] == "PROLOGUE" for e in dumps[-1]["ui"]), "the mission keeps its one name in Spanish")
     end = dumps[-1]["shared"]
     check(end["QelNewGameMenuController.dificultadActual"] == "Normal", "difficulty Normal")
     check(end["HUDTextLanguageController.idiomaDelJuego"] == "ES", "the mission plays in Spanish")

@@ -5,6 +5,8 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/OpeningScene.h"
 #include "engine/presentation/Animator.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"
@@ -71,6 +73,21 @@ protected:
         b->getComponent<RectTransform>()->screenRect(x, y, w, h);
         tap({x + w / 2, y + h / 2});
         return true;
+    }
+    // How many texts reading `word` (in any case) are drawn, however faintly.
+    static int drawnTexts(const std::string& word) {
+        SceneRenderer renderer;
+        DrawList list;
+        renderer.build(list);
+        auto lower = [](std::string t) {
+            for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            return t;
+        };
+        int n = 0;
+        for (const DrawCommand& d : list.commands())
+            if (d.kind == DrawKind::UiText && list.text(d.text).color.a > 0.01f && lower(list.text(d.text).text) == word)
+                ++n;
+        return n;
     }
     Vector3 cameraAt() const { return menu->tweenableCamera.get()->transform().position(); }
     Vector3 spot(const char* name) const { return Runtime::get().find(name)->transform().position(); }
@@ -208,6 +225,13 @@ TEST_F(MainMenuSceneTest, TheSavedPanelShowsTheSaveAndContinueResumesItsStage) {
 
     ASSERT_TRUE(click("ButtonContinue"));
     runSeconds(0.5f);
+    // The blank middle of the confirmation card lies over "New Game": the card keeps the tap.
+    float x, y, w, h;
+    Runtime::get().find("ConfirmCard")->getComponent<RectTransform>()->screenRect(x, y, w, h);
+    tap({x + w / 2, y + h / 2});
+    runSeconds(0.5f);
+    EXPECT_FALSE(newGame->activateSelectNewMission);
+    EXPECT_TRUE(shown(saved->animBotonConfirmarCont));
     ASSERT_TRUE(click("ButtonConfirm"));
     runSeconds(1.5f);
     EXPECT_EQ(LoadingScreenManager::nombreFaseDestino, "QelPScene1-FP");
@@ -270,8 +294,12 @@ TEST_P(MainMenuUnlocksTest, TheSavedCompletionsAreOfferedInTheMenus) {
     runSeconds(2);
     ASSERT_TRUE(click("ButtonNewGame"));
     runSeconds(1);
+    EXPECT_EQ(drawnTexts("prologue"), 1) << "the mission page names its mission once";
     ASSERT_TRUE(click("ButtonPrologue"));
     runSeconds(1.5f);
+    // Until it is won, a plate that cannot be pressed holds the place of "Original".
+    EXPECT_EQ(Runtime::get().find("OriginalLocked") != nullptr, !c.normalDone); // finds active objects only
+    EXPECT_FALSE(click("OriginalLocked"));
     EXPECT_EQ(click("ButtonOriginal"), c.normalDone);
 }
 

@@ -3,10 +3,13 @@
 // the checkpoint's score; the HUD and the panel speak the language of the game.
 #include "content/Content.h"
 #include "content/scenes/Stage1Scene.h"
+#include "content/scenes/Stage2Scene.h"
+#include "content/scenes/Stage3Scene.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/GameController.h"
 #include "game/core/HUDTextLanguageController.h"
 #include "game/core/PauseMenuController.h"
+#include "game/frontend/QelNewGameMenuController.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/support/EngineFixture.h"
@@ -170,5 +173,23 @@ TEST_F(PauseKitTest, TheHudAndThePanelSpeakTheLanguageOfTheGame) {
             SCOPED_TRACE(std::string(code) + " " + c.object);
             EXPECT_EQ(textOf(c.object), std::string(code) == "ES" ? c.es : c.ing);
         }
+    }
+}
+
+// The stage's opening fade holds the menu's first start back; the panel must not show meanwhile.
+TEST_F(PauseKitTest, NoStageShowsThePanelInItsFirstFrames) {
+    for (std::string_view stage : {kStage1SceneName, kStage2SceneName, kStage3SceneName}) {
+        SCOPED_TRACE(std::string(stage));
+        QelNewGameMenuController::dificultadActual = "Original";
+        SceneManager::loadScene(stage);
+        GameObject* panel = object("PauseCanvas");
+        ASSERT_NE(panel, nullptr);
+        int shownFrames = 0;
+        for (int i = 0; i < 120; ++i) {
+            shownFrames += panel->activeInHierarchy() ? 1 : 0;
+            frame();
+        }
+        EXPECT_EQ(shownFrames, 0);
+        EXPECT_FALSE(PauseMenuController::pauseMenuEnabled);
     }
 }

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/presentation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/HUDTextLanguageController.h"
@@ -32,6 +34,32 @@ protected:
             frame();
         }
         return done();
+    }
+    // Whether no image outside `g`'s own tree is drawn after it across its rectangle.
+    static ::testing::AssertionResult nothingDrawnOver(const GameObject& g) {
+        SceneRenderer renderer;
+        DrawList list;
+        renderer.build(list);
+        auto inside = [&](const GameObject* o) {
+            for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+                if (o == &g) return true;
+            return false;
+        };
+        float ax = 0, ay = 0, bx = 0, by = 0;
+        bool seen = false;
+        for (const DrawCommand& d : list.commands()) {
+            if (d.kind != DrawKind::UiImage || !d.source) continue;
+            float x0, y0, x1, y1;
+            list.bounds(d, x0, y0, x1, y1);
+            if (d.source == &g) {
+                ax = x0, ay = y0, bx = x1, by = y1;
+                seen = true;
+            } else if (seen && !inside(d.source) && x0 < bx && x1 > ax && y0 < by && y1 > ay) {
+                return ::testing::AssertionFailure() << d.source->name << " is drawn over " << g.name;
+            }
+        }
+        if (!seen) return ::testing::AssertionFailure() << g.name << " is not drawn";
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -84,6 +112,8 @@ TEST_F(RewardSceneTest, EachPrizeFromTheDarkToTheDoubleTap) {
         if (c.poster) {
             EXPECT_EQ(rw->cartelMissionMeteorEsp->activeSelf(), c.poster == 1);
             EXPECT_EQ(rw->cartelMissionMeteorIng->activeSelf(), c.poster == 2);
+            GameObject* shownPoster = (c.poster == 1 ? rw->cartelMissionMeteorEsp : rw->cartelMissionMeteorIng).get();
+            EXPECT_TRUE(nothingDrawnOver(*shownPoster));
         }
 
         // A tap on the trophy shown spins it; beside it, nothing.

@@ -209,6 +209,57 @@ TEST_F(SceneRendererTest, SliderFillFollowsItsValueAndCanvasGroupFadesText) {
     EXPECT_EQ(find(DrawKind::UiText, "Label"), nullptr);
 }
 
+// A button that cannot be pressed is faded with its label, unless it is the current one of a set of choices,
+// which keeps its strength and gains a ring around it.
+TEST_F(SceneRendererTest, AButtonShowsWhetherItCanBePressedOrIsTheCurrentChoice) {
+    Ref<Button> button;
+    loadScene([&](Scene& s) {
+        GameObject& canvas = s.create("Canvas");
+        canvas.addComponent<Canvas>();
+        GameObject& g = canvas.createChild("Choice");
+        g.addComponent<RectTransform>().sizeDelta = {400, 100};
+        Image& img = g.addComponent<Image>();
+        img.color = {0.2f, 0.4f, 0.8f, 1};
+        img.cornerRadius = 30;
+        g.addComponent<Text>().text = "ENGLISH";
+        button = &g.addComponent<Button>();
+    });
+    auto firstColour = [&](const DrawCommand* c) {
+        return list.vertices()[static_cast<size_t>(list.indices()[c->firstIndex])].color;
+    };
+    struct Case {
+        const char* name;
+        bool interactable, marksChoice;
+        float alpha;
+        bool ring;
+    } cases[] = {
+        {"pressable", true, false, 1.0f, false},
+        {"pressable choice", true, true, 1.0f, false},
+        {"cannot be pressed", false, false, Button::kDisabledAlpha, false},
+        {"current choice", false, true, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->interactable = c.interactable;
+        button->marksChoice = c.marksChoice;
+        render();
+        const DrawCommand* first = find(DrawKind::UiImage, "Choice");
+        const DrawCommand* second = find(DrawKind::UiImage, "Choice", 1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(second != nullptr, c.ring);
+        const DrawCommand* face = c.ring ? second : first;
+        ASSERT_NE(face, nullptr);
+        EXPECT_NEAR(firstColour(face).a, c.alpha, 1e-5);
+        EXPECT_NEAR(list.text(find(DrawKind::UiText, "Choice")->text).color.a, c.alpha, 1e-5);
+        if (c.ring) {
+            // Drawn first, so behind the face, and larger on every side.
+            EXPECT_GT(box(*face).minX, box(*first).minX);
+            EXPECT_LT(box(*face).maxY, box(*first).maxY);
+            EXPECT_NEAR(firstColour(first).b, button->choiceRing.b, 1e-5);
+        }
+    }
+}
+
 TEST_F(SceneRendererTest, TurnedCanvasIsLaidOutLandscapeAndDrawnAQuarterTurnBack) {
     Ref<Slider> bar;
     loadScene([&](Scene& s) {

@@ -152,7 +152,6 @@ TEST_F(ButtonTapTest, ButtonsThatCannotTakeTheTapLetItThrough) {
         std::function<void()> block;
         std::function<void()> undo;
     } cases[] = {
-        {"not interactable", [&] { over->interactable = false; }, [&] { over->interactable = true; }},
         {"disabled", [&] { over->setEnabled(false); }, [&] { over->setEnabled(true); }},
         {"inactive", [&] { over->gameObject().setActive(false); }, [&] { over->gameObject().setActive(true); }},
         {"group lets rays through", [&] { group->addComponent<CanvasGroup>().blocksRaycasts = false; },
@@ -172,6 +171,74 @@ TEST_F(ButtonTapTest, ButtonsThatCannotTakeTheTapLetItThrough) {
     clicks.log.clear();
     tap({640, 960});
     EXPECT_EQ(clicks.log, (std::vector<std::string>{"Over"}));
+}
+
+TEST_F(ButtonTapTest, AButtonThatCannotBePressedKeepsTheTapFromWhatIsUnderIt) {
+    over->interactable = false;
+    tap({640, 960});
+    tap({400, 960});
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"Under"}));
+}
+
+// A card laid over the lower button, where the upper one is not.
+TEST_F(ButtonTapTest, AVisibleCardTakesTheTapsThatLandOnIt) {
+    GameObject& card = group->createChild("Card");
+    RectTransform& r = card.addComponent<RectTransform>();
+    r.anchoredPosition = {-150, 0};
+    r.sizeDelta = {200, 200};
+    Image& img = card.addComponent<Image>();
+    // A mark drawn inside the upper button belongs to it.
+    GameObject& mark = over->gameObject().createChild("Mark");
+    mark.addComponent<RectTransform>().sizeDelta = {40, 40};
+    mark.addComponent<Image>();
+    frame();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {"card shown", [] {}, {}},
+        {"card clear", [&] { img.color.a = 0; }, {"Under"}},
+        {"card not a target", [&] { img.raycastTarget = false; }, {"Under"}},
+        {"card disabled", [&] { img.setEnabled(false); }, {"Under"}},
+        {"card inactive", [&] { card.setActive(false); }, {"Under"}},
+        {"card below the button", [&] { card.transform().setParent(&under->gameObject().transform(), false); },
+         {"Under"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks.log.clear();
+        c.change();
+        frame();
+        tap({400, 960}); // on the card, over the lower button only
+        EXPECT_EQ(clicks.log, c.clicks);
+        img.color.a = 1;
+        img.raycastTarget = true;
+        img.setEnabled(true);
+        card.setActive(true);
+        card.transform().setParent(&group->transform(), false);
+        frame();
+    }
+    clicks.log.clear();
+    tap({640, 960}); // the mark at the upper button's centre
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"Over"}));
+}
+
+TEST_F(ButtonTapTest, AHigherCanvasCoversTheButtonsOfALowerOne) {
+    makeCanvas([&](GameObject& c) {
+        under = &button(c, "Under", {0, 0}, {400, 200}, clicks);
+    });
+    canvas->sortingOrder = 1;
+    Scene& s = *SceneManager::activeScene();
+    GameObject& top = s.create("Top");
+    top.addComponent<Canvas>().sortingOrder = 2;
+    GameObject& card = top.createChild("Card");
+    card.addComponent<RectTransform>().sizeDelta = {300, 300};
+    card.addComponent<Image>();
+    frame();
+    tap({540, 960});
+    tap({700, 960});
+    EXPECT_EQ(clicks.log, (std::vector<std::string>{"Under"}));
 }
 
 TEST_F(ButtonTapTest, HoldingOrReleasingDoesNotClickAndClickNeedsInteractable) {
