@@ -124,18 +124,11 @@ SaveResult SaveScript::LoadData() {
         detectadaPartidaGuardada = true;
         Log::info("Partida Guardada Cargada");
     } else {
-        // The rewrite goes first, carrying the file's settings, so that a failed write leaves every shared value
-        // as it was; on success the settings are restored as usual. A failure here leaves no write due: the file
-        // still holds its own settings, and a retry would write ours over them.
-        const Due dueBefore = writeDue;
-        if (SaveResult r = writeCleared(file.data); !r) {
-            writeDue = dueBefore;
-            detectadaPartidaGuardada = false;
-            detectaDatosDeJuego = false;
-            return r;
-        }
+        // The file was read: its settings hold whatever becomes of the rewrite. A rewrite that fails is reported
+        // and left due like any other failed write, and it carries the same settings when it is tried again.
         SaveFile::restoreSettings(file.data);
         detectadaPartidaGuardada = false;
+        writeCleared(file.data);
         Log::warning("No existe partida guardada");
     }
     detectaDatosDeJuego = true;

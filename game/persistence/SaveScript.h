@@ -39,7 +39,8 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    // Each passes an error back to its caller; a failed LoadData() changes no shared value.
+    // Each passes an error back to its caller. LoadData() fails only for a file it cannot use, and then changes no
+    // shared value; the rewrite of a cleared file that it read counts as a save of its own.
     SaveResult SaveData();
     SaveResult ClearSavedData();
     SaveResult LoadData();

@@ -373,6 +373,10 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
 
 TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     SaveScript& save = saveScene();
+    // A finished mission's unlocks, with no saved game.
+    FinalResultsScreenController::primeraVezFinalizadoPrologueNormal = true;
+    QelSettingsMenuController::ClassicDogSelected = true;
+    HUDTextLanguageController::idiomaDelJuego = "ES";
     ASSERT_TRUE(save.ClearSavedData());
     Bytes old = readBytes(savePath());
     const int failedBefore = SaveScript::failedWrites;
@@ -391,21 +395,34 @@ TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     EXPECT_EQ(readBytes(savePath()), old);
     EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
 
-    // Loading that cleared file must rewrite it, which fails: nothing of the file is applied.
+    // Loading that cleared file rewrites it, which fails: what was read is used all the same.
     restoreSharedDefaults();
-    HUDTextLanguageController::idiomaDelJuego = "ES";
-    auto before = sharedSnapshot();
+    SaveScript::writeDue = SaveScript::Due::Nothing;
+    Log::clear();
     {
         FileSizeLimit full;
         r = save.LoadData();
     }
-    EXPECT_FALSE(r);
-    EXPECT_EQ(sharedSnapshot(), before);
-    EXPECT_FALSE(save.detectaDatosDeJuego);
+    EXPECT_TRUE(r) << "the file was read";
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal);
+    EXPECT_TRUE(QelSettingsMenuController::ClassicDogSelected);
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ES");
+    EXPECT_TRUE(Log::contains("Datas Cargados"));
     EXPECT_EQ(readBytes(savePath()), old);
     EXPECT_EQ(SaveScript::failedWrites, failedBefore + 2);
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Cleared);
     // No temporary file outlives a failed write.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+    // The retry in the background, and any later save, carry the unlocks that were read.
+    Application::focused = false;
+    frames(2);
+    Application::focused = true;
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Nothing);
+    EXPECT_TRUE(fileContents().firstTimeGameCompletePrologueNormal);
+    EXPECT_TRUE(fileContents().ClassicDogSelected);
 }
 
 TEST_F(SaveScriptTest, AFailedSaveShowsTheNoticeForAFewSeconds) {
