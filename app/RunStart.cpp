@@ -29,6 +29,9 @@ RunStart startRun(const std::string& scene) {
     bool savedGame = false;
     if (!file.exists) {
         Log::warning("No Existen Datos del juego");
+    } else if (file.cannotOpen) {
+        Log::error("The save file cannot be read, so the run plays without saving and leaves the file as it is: " +
+                   *file.error);
     } else if (file.error) {
         Log::error("The save file could not be loaded, so the run starts from the beginning: " + *file.error);
         SaveFile::keepUnreadable(path);

@@ -104,6 +104,7 @@ SaveResult SaveScript::ClearSavedData() { return writeCleared(SaveFile::captureS
 
 SaveResult SaveScript::LoadData() {
     SaveFile::ReadOutcome file = SaveFile::read(savePath);
+    saveCannotBeRead = file.cannotOpen ? *file.error : std::string();
     if (!file.exists) {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
@@ -113,8 +114,14 @@ SaveResult SaveScript::LoadData() {
     if (file.error) {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
-        Log::error("The save file could not be loaded: " + *file.error);
-        SaveFile::keepUnreadable(savePath);
+        if (file.cannotOpen) {
+            // Every write refuses to replace it too: the player's progress may be in there.
+            Log::error("The save file cannot be read, so the game plays without saving and leaves the file as it "
+                       "is: " + *file.error);
+        } else {
+            Log::error("The save file could not be loaded: " + *file.error);
+            SaveFile::keepUnreadable(savePath);
+        }
         return SaveResult::failure(*file.error);
     }
 

@@ -53,6 +53,10 @@ protected:
             splash->SplashScreenMusic = &music;
             splash->scriptDeGuardado = &save;
             splash->scriptFadeFinal = kit.fade;
+            Text& notice = s.create("Notice").addComponent<Text>();
+            splash->avisoPartidaIlegible = &notice;
+            splash->textoPartidaIlegibleING = "CANNOT BE READ";
+            splash->textoPartidaIlegibleES = "NO SE PUEDE LEER";
         });
         frame();
     }
@@ -101,6 +105,23 @@ TEST_F(StartSplashScreenTest, ACorruptSaveIsLoggedKeptAsideAndCountsAsAFirstRun)
     std::ifstream kept(savePath() + ".unreadable", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, junk);
+}
+
+// A save that is there but cannot be opened: the splash names it, and the next read that works says no more.
+TEST_F(StartSplashScreenTest, ASaveThatCannotBeOpenedIsNamedOnScreen) {
+    std::filesystem::create_directories(savePath()); // a directory in the file's place opens for nobody
+    load();
+    const Text& notice = *splash->avisoPartidaIlegible;
+    EXPECT_TRUE(notice.gameObject().activeSelf());
+    EXPECT_EQ(notice.text.rfind("CANNOT BE READ\n", 0), 0u) << notice.text;
+    EXPECT_NE(notice.text.find(savePath()), std::string::npos) << notice.text;
+    EXPECT_EQ(splash->nombreEscenaACAMBIAR, "QelLanguageSelect");
+    EXPECT_TRUE(std::filesystem::is_directory(savePath())) << "nothing replaced it";
+
+    std::filesystem::remove(savePath());
+    writeClearedSave("ES", false);
+    load();
+    EXPECT_FALSE(splash->avisoPartidaIlegible->gameObject().activeSelf());
 }
 
 TEST_F(StartSplashScreenTest, SevenSecondsOfTitleThenAFastFadeToTheDestination) {

@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -97,6 +98,32 @@ public:
 private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
+};
+
+ino_t fileId(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// While this lives the process acts as another user, for whom a file of root's at mode 600 cannot be opened;
+// without root a mode of 000 does the same.
+class OtherUser {
+public:
+    explicit OtherUser(const fs::path& file) {
+        ::chmod(file.c_str(), 0);
+        if (::geteuid() != 0) return;
+        ::chmod(file.parent_path().c_str(), 0777);
+        switched_ = ::seteuid(65534) == 0;
+    }
+    ~OtherUser() {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    bool works() const { return switched_ || ::geteuid() != 0; }
+
+private:
+    bool switched_ = false;
 };
 
 const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", AnimatorParameter::Type::Bool, 0}}, {{"Idle"}}, {}};
@@ -355,6 +382,7 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(savePath(), c.bytes);
+        const ino_t inode = fileId(savePath());
         Log::clear();
         save.detectaDatosDeJuego = save.detectadaPartidaGuardada = true;
         SaveResult r = save.LoadData();
@@ -363,12 +391,53 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
         EXPECT_FALSE(save.detectaDatosDeJuego);
         EXPECT_FALSE(save.detectadaPartidaGuardada);
         EXPECT_EQ(sharedSnapshot(), before);
-        EXPECT_EQ(readBytes(savePath()), c.bytes);
+        // Set aside by its name, not copied: the same file, whatever its size, and the save's name is free.
+        EXPECT_FALSE(fs::exists(savePath()));
+        EXPECT_EQ(fileId(savePath().string() + ".unreadable"), inode);
         EXPECT_EQ(readBytes(savePath().string() + ".unreadable"), c.bytes);
         ASSERT_FALSE(Log::entries().empty());
         EXPECT_EQ(Log::entries().front().level, Log::Level::Error);
         EXPECT_FALSE(Log::contains("Datas Cargados"));
     }
+}
+
+// A save that is there but cannot be opened may hold the player's progress: it is named, left where it is, and no
+// write of this run replaces it.
+TEST_F(SaveScriptTest, ASaveThatCannotBeOpenedIsNeverWrittenOver) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ASSERT_TRUE(save.SaveData());
+    const Bytes progress = readBytes(savePath());
+    restoreSharedDefaults();
+    const int failedBefore = SaveScript::failedWrites;
+    SaveScript::writeDue = SaveScript::Due::Nothing;
+    {
+        OtherUser other(savePath());
+        if (!other.works()) GTEST_SKIP() << "cannot act as another user";
+        Log::clear();
+        EXPECT_FALSE(save.LoadData());
+        EXPECT_FALSE(save.detectaDatosDeJuego);
+        EXPECT_NE(SaveScript::saveCannotBeRead.find(savePath().string()), std::string::npos);
+        EXPECT_NE(SaveScript::saveCannotBeRead.find("Permission denied"), std::string::npos)
+            << SaveScript::saveCannotBeRead;
+        ASSERT_FALSE(Log::entries().empty());
+        EXPECT_NE(Log::entries().front().message.find("plays without saving"), std::string::npos);
+        // Every way a run writes: a checkpoint, a clear, the retry in the background.
+        EXPECT_FALSE(save.SaveData());
+        EXPECT_FALSE(save.ClearSavedData());
+        Application::focused = false;
+        frames(2);
+        Application::focused = true;
+    }
+    ::chmod(savePath().c_str(), 0644);
+    EXPECT_EQ(readBytes(savePath()), progress);
+    EXPECT_FALSE(fs::exists(savePath().string() + ".unreadable"));
+    EXPECT_EQ(SaveScript::failedWrites, failedBefore + 3);
+
+    // Once it can be read again, so it is said no more.
+    EXPECT_TRUE(save.LoadData());
+    EXPECT_TRUE(SaveScript::saveCannotBeRead.empty());
+    EXPECT_EQ(MasterDialogController::puntosAlmacenados, 31337);
 }
 
 TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
