@@ -76,6 +76,12 @@ int main(int argc, char** argv) {
 #endif
     if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
 
+    // Checked before anything is opened: an output over the save would replace the player's progress.
+    for (const std::string* output : {&cl.recordFile, &cl.screenshot})
+        if (!output->empty() && isDataDirectoryFile(*output))
+            return usageError("cannot write " + *output + ": it is a file of the data directory " +
+                              Application::persistentDataPath() + ", which holds the save");
+
     registerContent();
     const std::string scene = cl.scene.empty() ? kStartScene : cl.scene;
     if (!SceneManager::exists(scene)) return usageError("unknown scene '" + scene + "'");
