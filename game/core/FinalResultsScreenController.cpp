@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Animator.h"
 #include "engine/ui/Widgets.h"
@@ -56,7 +57,7 @@ void setNumber(const Ref<Text>& t, const char* prefix, int n) {
 bool resta(float& figura, int bonus) {
     if (figura <= 0) return false;
     figura -= kPaso;
-    GameController::puntuacionJugador += bonus;
+    GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, bonus);
     return true;
 }
 } // namespace
@@ -143,8 +144,8 @@ void FinalResultsScreenController::aumentaPuntuacionFinal() {
         if (contRestaVida > 0) {
             contRestaVida -= Time::deltaTime();
         } else {
-            --GameController::vidasActualesJugador;
-            GameController::puntuacionJugador += bonus.vida;
+            GameController::vidasActualesJugador = Mathf::addSaturated(GameController::vidasActualesJugador, -1);
+            GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, bonus.vida);
             contRestaVida = kPausaEntreVidas;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -222,7 +223,7 @@ void GameController::vidasPorPuntuacion() {
         if (puntuacionJugador > s.score && !s.granted) {
             if (Animator* anim = animGetLife.get())
                 if (auto* sound = anim->getComponent<AudioSource>(); sound && !sound->isPlaying()) sound->play();
-            vidasacumuladas += 1;
+            vidasacumuladas = Mathf::addSaturated(vidasacumuladas, 1);
             s.granted = true;
         }
     }
@@ -240,10 +241,10 @@ void GameController::aumentaLiveMethodAnimation() {
     if (contGetLife > 0) {
         anim->setBool("aumentaLive", true);
     } else {
-        vidasActualesJugador += 1;
+        vidasActualesJugador = Mathf::addSaturated(vidasActualesJugador, 1);
         anim->setBool("aumentaLive", false);
         contGetLife = originalcontGetLife;
-        vidasacumuladas -= 1;
+        vidasacumuladas = Mathf::addSaturated(vidasacumuladas, -1);
     }
 }
 
@@ -271,7 +272,8 @@ void GameController::NewGameOverMethod() {
 
 void GameController::OLDGameOverMethod() {
     if (Text* score = marcadorPuntuacion.get()) score->setEnabled(false);
-    if (Text* finalText = OLDpuntuacionFinal.get()) finalText->text = "Final Score: " + std::to_string(puntuacionJugador);
+    if (Text* finalText = OLDpuntuacionFinal.get())
+        finalText->text = "Final Score: " + std::to_string(puntuacionJugador);
     if (GameObject* panel = OLDcanvasGameOver.get()) panel->setActive(true);
 }
 

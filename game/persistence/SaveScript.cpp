@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/persistence/JSONController.h"
+#include "game/persistence/SaveValues.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ SaveResult SaveScript::LoadData() {
         return SaveResult::failure(*file.error);
     }
 
+    SaveValues::checkForPlay(file.data);
     if (SaveFile::holdsSavedGame(file.data)) {
         SaveFile::restoreSettings(file.data);
         SaveFile::restoreSavedGame(file.data);

@@ -1,6 +1,7 @@
 #include "game/player/PowerUpActivator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "game/allies/AllyLifeController.h"
 #include "game/allies/AllyWeaponController.h"
@@ -17,7 +18,7 @@ void PowerUpActivator::potenciaJugador(Life& vida, Weapon* arma) {
     vida.HealthShip(0);
     // The stage controller credits the life a moment later, with the HUD's pulse.
     if (gameObject().nameContains("NewLife")) {
-        GameController::vidasacumuladas += 1;
+        GameController::vidasacumuladas = Mathf::addSaturated(GameController::vidasacumuladas, 1);
     } else if (arma && arma->weaponPower < arma->maxweaponPower) {
         arma->weaponPower += 1;
         GameController::currentWeaponPower += 1;

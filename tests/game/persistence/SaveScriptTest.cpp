@@ -7,6 +7,7 @@
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/persistence/JSONController.h"
+#include "game/persistence/SaveValues.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/game/persistence/SaveSamples.h"
 #include "tests/support/EngineFixture.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <csignal>
 
@@ -61,7 +63,7 @@ void setPlayedState() {
     QelNewGameMenuController::missionActual = "Prologue";
     QelNewGameMenuController::dificultadActual = "Original";
     MasterDialogController::escenaActual = "QelPScene2-FP";
-    MasterDialogController::checkpointActual = 75.5f;
+    MasterDialogController::checkpointActual = 37;
     MasterDialogController::puntosAlmacenados = 31337;
     GameController::vidaPuntuacion1Obtenida = true;
     GameController::vidaPuntuacion3Obtenida = true;
@@ -69,9 +71,9 @@ void setPlayedState() {
     GameController::currentWeaponPower = 3;
     GameController::MAXMainPlayerHealth = 0.001f;
     GameController::MainPlayerHealth = 0.001f;
-    GameController::MAXenergiaActualCAT = 5;
-    GameController::MAXenergiaActualRIZO = 6;
-    GameController::MAXenergiaActualHAWK = 7;
+    GameController::MAXenergiaActualCAT = 3.5f;
+    GameController::MAXenergiaActualRIZO = 3;
+    GameController::MAXenergiaActualHAWK = 2;
     GameController::energiaActualCAT = 1.5f;
     GameController::energiaActualRIZO = 2.5f;
     GameController::energiaActualHAWK = 0;
@@ -268,11 +270,11 @@ TEST_F(SaveScriptTest, OnlyTheSceneNameDecidesWhetherAGameIsSaved) {
     } cases[] = {
         {"clear", "clear", "QelPScene2-FP", true},
         {"Prologue", "Normal", "clear", false},
-        {"Prologue", "Normal", std::nullopt, true},
     };
     SaveScript& save = saveScene();
     for (const Case& c : cases) {
         ApplicationData data = saveSamples()[0];
+        data.savedGameData.SceneInfo.checkpointActual = 0;
         data.savedGameData.SceneInfo.missionActual = c.mission;
         data.savedGameData.SceneInfo.dificultadActual = c.difficulty;
         data.savedGameData.SceneInfo.escenaActual = c.scene;
@@ -283,6 +285,44 @@ TEST_F(SaveScriptTest, OnlyTheSceneNameDecidesWhetherAGameIsSaved) {
         EXPECT_EQ(MasterDialogController::escenaActual, c.saved ? c.scene.value_or("") : "QelPScene1")
             << "saved-game values are restored only with a saved game";
     }
+}
+
+// Continue takes only what play can produce: a stage this game lacks is no saved game, numbers are held.
+TEST_F(SaveScriptTest, ContinueTakesOnlyCheckedValues) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ApplicationData data = SaveFile::captureSavedGame();
+
+    data.savedGameData.SceneInfo.escenaActual = "QelLoadingScreen";
+    writeBytes(savePath(), SaveFormat::encode(data));
+    restoreSharedDefaults();
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene1");
+    EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal) << "the settings are kept";
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ES");
+    ASSERT_FALSE(Log::entries().empty());
+    EXPECT_EQ(Log::entries().front().level, Log::Level::Warning);
+    EXPECT_NE(Log::entries().front().message.find("\"QelLoadingScreen\" is no stage"), std::string::npos);
+    EXPECT_TRUE(fileContents().firstTimeGameCompletePrologueNormal);
+    EXPECT_FALSE(SaveFile::holdsSavedGame(fileContents()));
+
+    data.savedGameData.SceneInfo.escenaActual = "QelPScene2-FP";
+    data.savedGameData.MainPlayer.vidasActualesJugador = -5;
+    data.savedGameData.MainPlayer.puntosAlmacenados = std::numeric_limits<std::int32_t>::max();
+    data.languageSelected = "DE";
+    writeBytes(savePath(), SaveFormat::encode(data));
+    restoreSharedDefaults();
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_TRUE(save.detectadaPartidaGuardada);
+    EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene2-FP");
+    EXPECT_EQ(GameController::vidasActualesJugador, 1);
+    EXPECT_EQ(MasterDialogController::puntosAlmacenados, SaveValues::kMaxScore);
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ING");
+    EXPECT_TRUE(Log::contains("A saved value was out of range: vidasActualesJugador -5 became 1"));
 }
 
 TEST_F(SaveScriptTest, DeathSavesOrClearsOncePerScene) {
