@@ -151,7 +151,6 @@ ReadOutcome read(const std::string& path) {
     out.exists = true;
     if (!std::filesystem::is_regular_file(status)) {
         out.error = path + " is not a file";
-        out.cannotOpen = true;
         return out;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -180,6 +179,9 @@ ReadOutcome read(const std::string& path) {
 }
 
 void keepUnreadable(const std::string& path) {
+    // Only a file can hold a save; anything else in its place is left for its owner, and writes fail on it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
     const std::string kept = path + ".unreadable";
     if (::rename(path.c_str(), kept.c_str()) == 0)
         Log::warning("The unreadable save file was kept as " + kept);

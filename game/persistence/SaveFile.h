@@ -47,14 +47,14 @@ struct ReadOutcome {
     bool exists = false;
     ApplicationData data;
     std::optional<std::string> error; // the file exists but cannot be read or is not a valid save
-    // The system would not let the file be read (permissions, not a file, a failing disk): what it holds is unknown,
-    // so it is neither set aside nor written over.
+    // The system would not let the file be read (permissions, a failing disk): what it holds is unknown, so it is
+    // neither set aside nor written over.
     bool cannotOpen = false;
 };
 // Reads and checks a save without touching any shared state.
 ReadOutcome read(const std::string& path);
-// Renames a save that was read and found damaged to `path` + ".unreadable" (logged), before anything can overwrite
-// it: the file is kept whole whatever its size, and the save's own name is free for the next write.
+// Renames a save file that was read and found damaged to `path` + ".unreadable" (logged), before anything can
+// overwrite it: the file is kept whole whatever its size, and the save's own name is free for the next write.
 void keepUnreadable(const std::string& path);
 
 } // namespace SaveFile

@@ -9,6 +9,7 @@
 #include "game/frontend/StartSplashScreen.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
+#include "tests/support/OtherUser.h"
 
 #include <filesystem>
 #include <fstream>
@@ -109,17 +110,19 @@ TEST_F(StartSplashScreenTest, ACorruptSaveIsLoggedKeptAsideAndCountsAsAFirstRun)
 
 // A save that is there but cannot be opened: the splash names it, and the next read that works says no more.
 TEST_F(StartSplashScreenTest, ASaveThatCannotBeOpenedIsNamedOnScreen) {
-    std::filesystem::create_directories(savePath()); // a directory in the file's place opens for nobody
-    load();
+    writeClearedSave("ES", false);
+    {
+        OtherUser other(savePath());
+        if (!other.works()) GTEST_SKIP() << "cannot act as another user";
+        load();
+    }
     const Text& notice = *splash->avisoPartidaIlegible;
     EXPECT_TRUE(notice.gameObject().activeSelf());
     EXPECT_EQ(notice.text.rfind("CANNOT BE READ\n", 0), 0u) << notice.text;
-    EXPECT_NE(notice.text.find(savePath()), std::string::npos) << notice.text;
+    EXPECT_NE(notice.text.find(savePath() + ": Permission denied"), std::string::npos) << notice.text;
     EXPECT_EQ(splash->nombreEscenaACAMBIAR, "QelLanguageSelect");
-    EXPECT_TRUE(std::filesystem::is_directory(savePath())) << "nothing replaced it";
 
-    std::filesystem::remove(savePath());
-    writeClearedSave("ES", false);
+    ::chmod(savePath().c_str(), 0644);
     load();
     EXPECT_FALSE(splash->avisoPartidaIlegible->gameObject().activeSelf());
 }

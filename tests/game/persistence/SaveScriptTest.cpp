@@ -11,6 +11,7 @@
 #include "game/story/MasterDialogController.h"
 #include "tests/game/persistence/SaveSamples.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OtherUser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -106,27 +107,6 @@ ino_t fileId(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
-
-// While this lives the process acts as another user, for whom a file of root's at mode 600 cannot be opened;
-// without root a mode of 000 does the same.
-class OtherUser {
-public:
-    explicit OtherUser(const fs::path& file) {
-        ::chmod(file.c_str(), 0);
-        if (::geteuid() != 0) return;
-        ::chmod(file.parent_path().c_str(), 0777);
-        switched_ = ::seteuid(65534) == 0;
-    }
-    ~OtherUser() {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    bool works() const { return switched_ || ::geteuid() != 0; }
-
-private:
-    bool switched_ = false;
-};
 
 const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", AnimatorParameter::Type::Bool, 0}}, {{"Idle"}}, {}};
 
