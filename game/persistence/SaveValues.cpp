@@ -35,9 +35,9 @@ void holdPlayer(MainPlayerData& p, std::vector<std::string>& changed) {
     hold("vidasActualesJugador", p.vidasActualesJugador, 1, SaveValues::kMaxLives, changed);
     hold("puntosAlmacenados", p.puntosAlmacenados, 0, SaveValues::kMaxScore, changed);
     hold("currentWeaponPower", p.currentWeaponPower, 1, SaveValues::kMaxWeaponPower, changed);
-    hold("MAXMainPlayerHealth", p.MAXMainPlayerHealth, SaveValues::kMinPlayerHealth, SaveValues::kMaxPlayerHealth,
+    hold("MAXMainPlayerHealth", p.MAXMainPlayerHealth, SaveValues::kMinFullHealth, SaveValues::kMaxPlayerHealth,
          changed);
-    hold("MainPlayerHealth", p.MainPlayerHealth, SaveValues::kMinPlayerHealth, p.MAXMainPlayerHealth, changed);
+    hold("MainPlayerHealth", p.MainPlayerHealth, SaveValues::kMinFullHealth, p.MAXMainPlayerHealth, changed);
 }
 
 void holdAllies(AllyHealthData& a, std::vector<std::string>& changed) {
@@ -50,7 +50,7 @@ void holdAllies(AllyHealthData& a, std::vector<std::string>& changed) {
                   {"MAXenergiaActualRIZO", a.MAXenergiaActualRIZO, "energiaActualRIZO", a.energiaActualRIZO},
                   {"MAXenergiaActualHAWK", a.MAXenergiaActualHAWK, "energiaActualHAWK", a.energiaActualHAWK}};
     for (Ally& ally : allies) {
-        hold(ally.maxName, ally.max, 0.0f, SaveValues::kMaxAllyEnergy, changed);
+        hold(ally.maxName, ally.max, SaveValues::kMinFullHealth, SaveValues::kMaxAllyEnergy, changed);
         hold(ally.name, ally.energy, 0.0f, ally.max, changed);
     }
 }

@@ -18,8 +18,8 @@ inline constexpr int kMaxLives = 99;
 inline constexpr int kMaxScore = 99'999'999;
 inline constexpr int kMaxWeaponPower = 3;
 inline constexpr float kMaxPlayerHealth = 6;
-// The "Original" ship's health: the least a living ship has.
-inline constexpr float kMinPlayerHealth = 0.001f;
+// The "Original" ship's health: the least a living ship has, and the least full energy a bar can show.
+inline constexpr float kMinFullHealth = 0.001f;
 inline constexpr float kMaxAllyEnergy = 4;
 
 struct Checked {
