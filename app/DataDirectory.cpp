@@ -26,6 +26,23 @@ std::optional<DataDirectoryLock> openDataDirectory(std::string& error) {
     return lock;
 }
 
+bool isDataDirectoryFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::weakly_canonical(fs::absolute(Application::persistentDataPath(), ec), ec);
+    const fs::path save = SaveFile::defaultPath();
+    const std::string saveName = save.filename().string();
+    const std::string kept = saveName + ".unreadable";
+    // Another name for an existing file of ours (a hard link) is the same file.
+    for (const std::string& own : {saveName, kept, std::string(DataDirectoryLock::kFileName)})
+        if (fs::equivalent(path, dir / own, ec)) return true;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec || target.parent_path() != dir) return false;
+    const std::string name = target.filename().string();
+    return name == saveName || name == kept || name == DataDirectoryLock::kFileName ||
+           name.rfind(saveName + SaveFile::kTempSuffix, 0) == 0;
+}
+
 int failedSavesReport(std::string& message) {
     int failed = SaveScript::failedWrites;
     if (failed > 0)

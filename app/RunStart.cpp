@@ -2,18 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveValues.h"
 #include "game/story/MasterDialogController.h"
-
-#include <algorithm>
-#include <string_view>
+#include "game/story/MissionStages.h"
 
 namespace {
-// The stages of the mission, the only scenes a saved game continues in.
-constexpr std::string_view kStages[] = {"QelPScene1-FP", "QelPScene2-FP", "QelPScene3-FP"};
-
-bool isStage(const std::string& scene) {
-    return std::find(std::begin(kStages), std::end(kStages), scene) != std::end(kStages);
-}
+bool isStage(const std::string& scene) { return findMissionStage(scene) != nullptr; }
 
 void startAfresh(const std::string& stage) {
     MasterDialogController::checkpointActual = 0;
@@ -29,11 +23,15 @@ RunStart startRun(const std::string& scene) {
     bool savedGame = false;
     if (!file.exists) {
         Log::warning("No Existen Datos del juego");
+    } else if (file.cannotOpen) {
+        Log::error("The save file cannot be read, so the run plays without saving and leaves the file as it is: " +
+                   *file.error);
     } else if (file.error) {
         Log::error("The save file could not be loaded, so the run starts from the beginning: " + *file.error);
         SaveFile::keepUnreadable(path);
     } else {
         out.saveRead = true;
+        SaveValues::checkForPlay(file.data);
         SaveFile::restoreSettings(file.data);
         savedGame = SaveFile::holdsSavedGame(file.data);
     }

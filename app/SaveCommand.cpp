@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveValues.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,6 +57,12 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
 int importSave(const std::string& file, bool lockDataDirectory, std::ostream& out, std::ostream& err) {
     std::optional<ApplicationData> data = load(file, err);
     if (!data) return 1;
+    // The data directory gets only what a game run would take from the file.
+    SaveValues::Checked checked = SaveValues::check(*data);
+    if (checked.refused) {
+        err << "qel save: " << file << ": the saved game cannot be continued: " << *checked.refused << "\n";
+        return 1;
+    }
     std::string error;
     // Held until the import is done, so no game run or other import writes in between.
     std::optional<DataDirectoryLock> lock;
@@ -71,6 +78,8 @@ int importSave(const std::string& file, bool lockDataDirectory, std::ostream& ou
     }
     SaveFile::restoreSettings(*data);
     if (SaveFile::holdsSavedGame(*data)) SaveFile::restoreSavedGame(*data);
+    for (const std::string& line : checked.changed)
+        err << "qel save: " << file << ": out of range, imported as held: " << line << "\n";
     // The save is in place whatever happens to the note: a lost stdout is reported, and the import still succeeded.
     std::string why;
     if (!writeOut(out, "imported " + file + " as " + target + "\n", why))

@@ -10,6 +10,7 @@
 #include "app/SaveCommand.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
+#include "game/persistence/SaveFile.h"
 #include "game/player/PlayerLifeController.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -76,12 +77,26 @@ int main(int argc, char** argv) {
 #endif
     if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
 
+    // Checked before anything is opened: an output over the save would replace the player's progress.
+    for (const std::string* output : {&cl.recordFile, &cl.screenshot})
+        if (!output->empty() && isDataDirectoryFile(*output))
+            return usageError("cannot write " + *output + ": it is a file of the data directory " +
+                              Application::persistentDataPath() + ", which holds the save");
+
     registerContent();
     const std::string scene = cl.scene.empty() ? kStartScene : cl.scene;
     if (!SceneManager::exists(scene)) return usageError("unknown scene '" + scene + "'");
     // Held until main returns: one instance at a time writes into a data directory.
     std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
     if (!dataLock) return runError(error);
+    // A save that is there but cannot be read is never written over. The window tells the player and plays without
+    // saving; a headless run has nobody to tell, so it stops before playing.
+    if (cl.headless) {
+        const std::string savePath = SaveFile::defaultPath();
+        if (SaveFile::ReadOutcome save = SaveFile::read(savePath); save.cannotOpen)
+            return runError("the save file cannot be read, so nothing was played and it is left as it is: " +
+                            *save.error);
+    }
 
     std::unique_ptr<InputRecorder> recorder;
     if (!cl.recordFile.empty()) {

@@ -6,6 +6,7 @@
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/sounds/GameSounds.h"
+#include "content/texts/FrontEndTexts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,12 @@ void buildSplash(Scene& scene) {
     ownGroup.alpha = 1;
     ownGroup.blocksRaycasts = false;
 
+    // Under the title, over the splash's own fade: shown only when the save cannot be read.
+    GameObject& noticeCanvas = scene.create("SaveNoticeCanvas");
+    noticeCanvas.addComponent<Canvas>().sortingOrder = 60;
+    Text& notice = line(noticeCanvas, "SaveCannotBeRead", {0, -760}, {1000, 300}, "", 34, {1.0f, 0.55f, 0.45f, 1});
+    notice.gameObject().setActive(false);
+
     FadeKit kit = addFadeKit(scene);
 
     GameObject& splash = scene.create("SplashScreen");
@@ -104,6 +111,9 @@ void buildSplash(Scene& scene) {
     s.SplashScreenMusic = &music;
     s.scriptDeGuardado = &save;
     s.scriptFadeFinal = kit.fade;
+    s.avisoPartidaIlegible = &notice;
+    s.textoPartidaIlegibleING = frontEndLine("splash.saveCannotBeRead").ing;
+    s.textoPartidaIlegibleES = frontEndLine("splash.saveCannotBeRead").es;
 }
 } // namespace
 

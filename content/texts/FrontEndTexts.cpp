@@ -5,6 +5,8 @@
 
 namespace {
 constexpr SceneText kFrontEndTexts[] = {
+    {"splash.saveCannotBeRead", "YOUR SAVE FILE CANNOT BE READ. THE GAME WILL NOT SAVE, SO THAT FILE IS KEPT AS IT IS:",
+     "NO SE PUEDE LEER TU PARTIDA GUARDADA. EL JUEGO NO GUARDARÁ, ASÍ QUE ESE ARCHIVO QUEDA TAL CUAL:"},
     {"gameover.title", "GAME OVER", "FIN DE LA PARTIDA"},
     {"gameover.line", "The squadron flies home without you.", "El escuadrón vuelve a casa sin ti."},
     // The farewells: one wingman's, picked at random.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979323846f;
@@ -14,6 +15,12 @@ inline constexpr float Epsilon = 1.401298e-45f; // smallest denormal
 inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// An int sum that stops at the ends of the range instead of overflowing: a score or a count of lives never wraps.
+inline int addSaturated(int a, int b) {
+    int sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 // Linear interpolation with t clamped to 0..1.
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 // Wraps t into [0, length).

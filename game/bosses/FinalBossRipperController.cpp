@@ -1,6 +1,7 @@
 #include "game/bosses/FinalBossRipperController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Animator.h"
@@ -148,7 +149,8 @@ void FinalBossRipperController::controlaInicioFuegoFase1() {
 }
 
 void FinalBossRipperController::muestraBarraVidaBoss() {
-    if (Animator* a = animadorSliderBoss.get(); a && !a->getBool("activateBossBar")) a->setBool("activateBossBar", true);
+    if (Animator* a = animadorSliderBoss.get(); a && !a->getBool("activateBossBar"))
+        a->setBool("activateBossBar", true);
 }
 
 // The station test of the phase change and the death. Its first bound is the station's z, not its x: the ship
@@ -230,13 +232,13 @@ void FinalBossRipperController::onReturn() {
     DestroyByTime::releaseAttachedEffects(gameObject());
     gameObject().forEachComponentInChildren<FinalBossWeaponController>(
         [](FinalBossWeaponController& w) { w.CancelFire(); }, true);
-    GameController::puntuacionJugador += kPuntosJefe;
+    GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, kPuntosJefe);
     armaJugador(true);
 }
 
 void FinalBossRipperController::onDestroy() {
     // Only a ship that died in a scene without pools is rewarded here; unloading the scene rewards nothing.
     if (!retirada_ || PoolManager::instance()) return;
-    GameController::puntuacionJugador += kPuntosJefe;
+    GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, kPuntosJefe);
     armaJugador(true);
 }

@@ -1,6 +1,7 @@
 #include "game/bosses/FinalBossSnakeLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Animator.h"
@@ -35,7 +36,8 @@ void FinalBossSnakeLifeController::onFrame() {
 void FinalBossSnakeLifeController::cambiaColorAlRecibirDanyo() {
     if (!materialesVivos() || Color::approximately(materials[0]->color, originalColors[0])) return;
     float f = velocidadDanyo * Time::deltaTime();
-    for (size_t i = 0; i < materials.size(); ++i) materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], f);
+    for (size_t i = 0; i < materials.size(); ++i)
+        materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], f);
 }
 
 void FinalBossSnakeLifeController::GetDamage(float damage) {
@@ -56,7 +58,7 @@ void FinalBossSnakeLifeController::GetDamage(float damage) {
 }
 
 void FinalBossSnakeLifeController::Destruction() {
-    GameController::puntuacionJugador += puntosPorDestruir;
+    GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, puntosPorDestruir);
     Runtime::get().destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "game/bosses/FinalBossTurretLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
@@ -100,7 +101,8 @@ void FinalBossTurretLifeController::Destruction(bool golpeadoPorDisparo) {
     if (destructionVFX) spawnFromPool(*destructionVFX, puntoEfectos(), Quaternion::identity());
     if (golpeadoPorDisparo) {
         const bool original = QelNewGameMenuController::dificultadActual == "Original";
-        GameController::puntuacionJugador += original ? 2 * puntosPorDestruir : puntosPorDestruir;
+        GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador,
+                                                                original ? 2 * puntosPorDestruir : puntosPorDestruir);
         PickUpDropper();
     }
     if (!Pool::present()) {

@@ -41,7 +41,8 @@ void LandsapeGameController::onCreate() {
     vidaRetiradaSerpiente2 = vidaTotalSerpiente / 3;
     animadorSerpientePrincipal = animatorOf(scriptControllerSerpientePrincipal);
     animadorSerpienteSecundaria = animatorOf(scriptControlllerSerpienteSecundaria);
-    if (!scriptControllerSerpientePrincipal) Log::missingReference("LandsapeGameController", "scriptControllerSerpientePrincipal");
+    if (!scriptControllerSerpientePrincipal)
+        Log::missingReference("LandsapeGameController", "scriptControllerSerpientePrincipal");
     if (!scriptControlllerSerpienteSecundaria)
         Log::missingReference("LandsapeGameController", "scriptControlllerSerpienteSecundaria");
     ControlaVidaSerpiente();
@@ -217,7 +218,7 @@ void LandsapeGameController::SumaPuntuacionSerpiente() {
     if (tempMaximaPuntuacionSerpiente != originalTempMaximaPuntuacionSerpiente) {
         int puntos = static_cast<int>(Mathf::roundToEven(tempPuntuacionSerpiente * puntuacionPorRonda));
         if (QelNewGameMenuController::dificultadActual == "Original") puntos *= 2;
-        GameController::puntuacionJugador += puntos;
+        GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, puntos);
     }
     tempMaximaPuntuacionSerpiente = originalTempMaximaPuntuacionSerpiente;
     tempPuntuacionSerpiente = originaltempPuntuacionSerpiente;

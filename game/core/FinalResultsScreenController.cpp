@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Animator.h"
 #include "engine/ui/Widgets.h"
@@ -62,7 +63,7 @@ bool resta(float& figura, int bonus) {
     const float decimas = figura / kPaso;
     const float entera = std::round(decimas);
     if (std::fabs(decimas - entera) < kHolguraPaso) figura = entera / 10.0f;
-    GameController::puntuacionJugador += bonus;
+    GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, bonus);
     return true;
 }
 } // namespace
@@ -149,8 +150,8 @@ void FinalResultsScreenController::aumentaPuntuacionFinal() {
         if (contRestaVida > 0) {
             contRestaVida -= Time::deltaTime();
         } else {
-            --GameController::vidasActualesJugador;
-            GameController::puntuacionJugador += bonus.vida;
+            GameController::vidasActualesJugador = Mathf::addSaturated(GameController::vidasActualesJugador, -1);
+            GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador, bonus.vida);
             contRestaVida = kPausaEntreVidas;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -238,8 +239,8 @@ void GameController::liberaHuecosPickups() {
 // The life is credited when earned, with its threshold's flag: credited a second later, a death in that second
 // left the flag in the save without the life, and a stage's end dropped it. Here only the pulse plays out.
 void GameController::otorgaVidaExtra() {
-    vidasActualesJugador += 1;
-    vidasacumuladas += 1;
+    vidasActualesJugador = Mathf::addSaturated(vidasActualesJugador, 1);
+    vidasacumuladas = Mathf::addSaturated(vidasacumuladas, 1);
 }
 
 void GameController::aumentaLiveMethodAnimation() {
@@ -251,7 +252,7 @@ void GameController::aumentaLiveMethodAnimation() {
     } else {
         anim->setBool("aumentaLive", false);
         contGetLife = originalcontGetLife;
-        vidasacumuladas -= 1;
+        vidasacumuladas = Mathf::addSaturated(vidasacumuladas, -1);
     }
 }
 
@@ -279,7 +280,8 @@ void GameController::NewGameOverMethod() {
 
 void GameController::OLDGameOverMethod() {
     if (Text* score = marcadorPuntuacion.get()) score->setEnabled(false);
-    if (Text* finalText = OLDpuntuacionFinal.get()) finalText->text = "Final Score: " + std::to_string(puntuacionJugador);
+    if (Text* finalText = OLDpuntuacionFinal.get())
+        finalText->text = "Final Score: " + std::to_string(puntuacionJugador);
     if (GameObject* panel = OLDcanvasGameOver.get()) panel->setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/enemies/DestroyByContact.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameController.h"
@@ -17,7 +18,8 @@ void DestroyByContact::onTriggerEnter(Collider& other) {
         GameController::muerteJugador = true;
     } else {
         bool original = QelNewGameMenuController::dificultadActual == "Original";
-        GameController::puntuacionJugador += original ? 2 * puntosPorDestruir : puntosPorDestruir;
+        GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador,
+                                                                original ? 2 * puntosPorDestruir : puntosPorDestruir);
     }
     destroy(otro);
     destroy(gameObject());

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
@@ -145,7 +146,8 @@ void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {
         }
     }
     if (golpeadoPorDisparo) {
-        GameController::puntuacionJugador += esOriginal() ? 2 * puntosPorDestruir : puntosPorDestruir;
+        GameController::puntuacionJugador = Mathf::addSaturated(
+            GameController::puntuacionJugador, esOriginal() ? 2 * puntosPorDestruir : puntosPorDestruir);
         PickUpDropper();
         if (auto* meteoro = getComponent<MeteorSpawnFragments>()) meteoro->spawnMeteorFragments();
     }

@@ -1,6 +1,7 @@
 #include "game/enemies/MeteorDestroyByContact.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +24,8 @@ void MeteorDestroyByContact::onTriggerEnter(Collider& other) {
         GameController::muerteJugador = true;
     } else {
         const bool original = QelNewGameMenuController::dificultadActual == "Original";
-        GameController::puntuacionJugador += original ? 2 * puntosPorDestruir : puntosPorDestruir;
+        GameController::puntuacionJugador = Mathf::addSaturated(GameController::puntuacionJugador,
+                                                                original ? 2 * puntosPorDestruir : puntosPorDestruir);
     }
     destroy(otro);
     sueltaFragmentos();

@@ -6,6 +6,7 @@
 #include "engine/presentation/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/HUDTextLanguageController.h"
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/LoadingScreenManager.h"
 #include "game/frontend/QelSettingsMenuController.h"
@@ -20,8 +21,20 @@ void StartSplashScreen::onStart() {
     if (Animator* logo = animTeamLogo.get())
         if (Image* picture = logo->getComponent<Image>())
             picture->art = QelSettingsMenuController::ClassicDogSelected ? imagenClassicDogSelected : imagenNormalDog;
+    muestraPartidaIlegible(save);
     timerSplashScreen = 7;
     nombreEscenaACAMBIAR = save && save->detectaDatosDeJuego ? "QelMainMenu" : "QelLanguageSelect";
+}
+
+void StartSplashScreen::muestraPartidaIlegible(const SaveScript* save) {
+    Text* aviso = avisoPartidaIlegible.get();
+    if (!aviso) return;
+    const bool ilegible = save && !SaveScript::saveCannotBeRead.empty();
+    if (ilegible) {
+        const bool es = HUDTextLanguageController::idiomaDelJuego == "ES";
+        aviso->text = (es ? textoPartidaIlegibleES : textoPartidaIlegibleING) + "\n" + SaveScript::saveCannotBeRead;
+    }
+    aviso->gameObject().setActive(ilegible);
 }
 
 void StartSplashScreen::cambiaAlfa(float delta) {

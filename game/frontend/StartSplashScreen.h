@@ -11,6 +11,7 @@ class AudioSource;
 class FadeScene;
 class Image;
 class SaveScript;
+class Text;
 
 class StartSplashScreen : public Component {
 public:
@@ -24,6 +25,10 @@ public:
     std::string nombreEscenaACAMBIAR;
     Ref<SaveScript> scriptDeGuardado;
     Ref<FadeScene> scriptFadeFinal;
+    // Shown, with the file and the reason, when the save is there but cannot be read: the run will not save.
+    Ref<Text> avisoPartidaIlegible;
+    std::string textoPartidaIlegibleING;
+    std::string textoPartidaIlegibleES;
 
     void onStart() override;
     void onFrame() override;
@@ -35,4 +40,5 @@ public:
 
 private:
     void cambiaAlfa(float delta);
+    void muestraPartidaIlegible(const SaveScript* save);
 };

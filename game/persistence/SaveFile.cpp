@@ -87,6 +87,11 @@ void restoreSavedGame(const ApplicationData& d) {
 }
 
 SaveResult write(const std::string& path, const ApplicationData& data) {
+    if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
+        ::close(fd);
+    } else if (errno != ENOENT) {
+        return SaveResult::failure(systemError("cannot read the save file, so it is not written over:", path));
+    }
     std::vector<std::uint8_t> bytes = SaveFormat::encode(data);
     // The first save of an installation may come before anything made the data directory.
     std::error_code ec;
@@ -151,17 +156,18 @@ ReadOutcome read(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         out.error = systemError("cannot open", path);
+        out.cannotOpen = true;
         return out;
     }
     // Read at most one byte past the limit, so a huge file is refused without being loaded.
     std::vector<std::uint8_t> bytes(SaveFormat::kMaxFileBytes + 1);
     std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        out.error = "cannot read " + path;
-        return out;
+    if (std::ferror(f) != 0) {
+        out.error = systemError("cannot read", path);
+        out.cannotOpen = true;
     }
+    std::fclose(f);
+    if (out.error) return out;
     bytes.resize(n);
     SaveFormat::Decoded d = SaveFormat::decode(bytes);
     if (!d) {
@@ -173,9 +179,14 @@ ReadOutcome read(const std::string& path) {
 }
 
 void keepUnreadable(const std::string& path) {
+    // Only a file can hold a save; anything else in its place is left for its owner, and writes fail on it.
     std::error_code ec;
-    std::filesystem::copy_file(path, path + ".unreadable", std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) Log::warning("The unreadable save file was kept as " + path + ".unreadable");
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    const std::string kept = path + ".unreadable";
+    if (::rename(path.c_str(), kept.c_str()) == 0)
+        Log::warning("The unreadable save file was kept as " + kept);
+    else
+        Log::error(systemError("cannot set the unreadable save file aside as", kept));
 }
 
 } // namespace SaveFile

@@ -36,7 +36,8 @@ void restoreSettings(const ApplicationData& data);
 void restoreSavedGame(const ApplicationData& data);
 
 // Writes to a temporary file of its own beside `path`, flushed to disk, then renamed over it: a write that fails
-// part-way leaves the previous save as it was, and writers at the same time never mix their files.
+// part-way leaves the previous save as it was, and writers at the same time never mix their files. A file at `path`
+// that this process may not read is never written over: it may hold progress nobody can see from here.
 SaveResult write(const std::string& path, const ApplicationData& data);
 // Removes the temporary files a killed write left beside `path`; returns how many. Only for the holder of the
 // data directory's lock, since another writer's temporary file looks the same.
@@ -46,11 +47,14 @@ struct ReadOutcome {
     bool exists = false;
     ApplicationData data;
     std::optional<std::string> error; // the file exists but cannot be read or is not a valid save
+    // The system would not let the file be read (permissions, a failing disk): what it holds is unknown, so it is
+    // neither set aside nor written over.
+    bool cannotOpen = false;
 };
 // Reads and checks a save without touching any shared state.
 ReadOutcome read(const std::string& path);
-// Copies an unreadable save to `path` + ".unreadable" (logged), before anything can overwrite it, so a damaged file
-// is never lost outright.
+// Renames a save file that was read and found damaged to `path` + ".unreadable" (logged), before anything can
+// overwrite it: the file is kept whole whatever its size, and the save's own name is free for the next write.
 void keepUnreadable(const std::string& path);
 
 } // namespace SaveFile

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/persistence/JSONController.h"
+#include "game/persistence/SaveValues.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ SaveResult SaveScript::ClearSavedData() { return writeCleared(SaveFile::captureS
 
 SaveResult SaveScript::LoadData() {
     SaveFile::ReadOutcome file = SaveFile::read(savePath);
+    saveCannotBeRead = file.cannotOpen ? *file.error : std::string();
     if (!file.exists) {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
@@ -113,29 +115,29 @@ SaveResult SaveScript::LoadData() {
     if (file.error) {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
-        Log::error("The save file could not be loaded: " + *file.error);
-        SaveFile::keepUnreadable(savePath);
+        if (file.cannotOpen) {
+            // Every write refuses to replace it too: the player's progress may be in there.
+            Log::error("The save file cannot be read, so the game plays without saving and leaves the file as it "
+                       "is: " + *file.error);
+        } else {
+            Log::error("The save file could not be loaded: " + *file.error);
+            SaveFile::keepUnreadable(savePath);
+        }
         return SaveResult::failure(*file.error);
     }
 
+    SaveValues::checkForPlay(file.data);
     if (SaveFile::holdsSavedGame(file.data)) {
         SaveFile::restoreSettings(file.data);
         SaveFile::restoreSavedGame(file.data);
         detectadaPartidaGuardada = true;
         Log::info("Partida Guardada Cargada");
     } else {
-        // The rewrite goes first, carrying the file's settings, so that a failed write leaves every shared value
-        // as it was; on success the settings are restored as usual. A failure here leaves no write due: the file
-        // still holds its own settings, and a retry would write ours over them.
-        const Due dueBefore = writeDue;
-        if (SaveResult r = writeCleared(file.data); !r) {
-            writeDue = dueBefore;
-            detectadaPartidaGuardada = false;
-            detectaDatosDeJuego = false;
-            return r;
-        }
+        // The file was read: its settings hold whatever becomes of the rewrite. A rewrite that fails is reported
+        // and left due like any other failed write, and it carries the same settings when it is tried again.
         SaveFile::restoreSettings(file.data);
         detectadaPartidaGuardada = false;
+        writeCleared(file.data);
         Log::warning("No existe partida guardada");
     }
     detectaDatosDeJuego = true;

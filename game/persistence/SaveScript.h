@@ -31,6 +31,10 @@ public:
     // Writes that failed in this process, in any scene; the app reports them when a run ends.
     static inline int failedWrites = 0;
 
+    // Why the save file that the last load found cannot be read (it names the file), for the screens to tell the
+    // player; empty when it could be.
+    static inline std::string saveCannotBeRead;
+
     // What the file should hold after a write that failed: tried again when the app goes to the background, the
     // last moment a phone gives us before it may end the app.
     enum class Due { Nothing, SavedGame, Cleared };
@@ -39,7 +43,8 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    // Each passes an error back to its caller; a failed LoadData() changes no shared value.
+    // Each passes an error back to its caller. LoadData() fails only for a file it cannot use, and then changes no
+    // shared value; the rewrite of a cleared file that it read counts as a save of its own.
     SaveResult SaveData();
     SaveResult ClearSavedData();
     SaveResult LoadData();

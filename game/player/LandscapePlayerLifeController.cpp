@@ -1,6 +1,7 @@
 #include "game/player/LandscapePlayerLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Renderer.h"
 #include "game/bosses/LandsapeGameController.h"
@@ -47,7 +48,7 @@ void LandscapePlayerLifeController::anotaMuerte(bool devueltaAlPool) {
     if (devueltaAlPool) GameController::InstanciaMainPlayer = nullptr;
     GameController::currentWeaponPower = 1;
     GameController::MainPlayerHealth = GameController::MAXMainPlayerHealth;
-    GameController::vidasActualesJugador -= 1;
+    GameController::vidasActualesJugador = Mathf::addSaturated(GameController::vidasActualesJugador, -1);
     GameController::muerteJugador = true;
 }
 
@@ -72,7 +73,8 @@ void LandscapePlayerLifeController::GetDamage(float damage) {
 void LandscapePlayerLifeController::HealthShip(float health) {
     if (PlayerHealth < MAXPlayerHealth) PlayerHealth += health;
     else PlayerHealth = MAXPlayerHealth;
-    if (powerUpEffectVFX) spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
+    if (powerUpEffectVFX)
+        spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
 }
 
 void LandscapePlayerLifeController::MainPlayerDestruction() {

@@ -1,6 +1,7 @@
 #include "game/player/PlayerLifeController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
@@ -46,7 +47,7 @@ void PlayerLifeController::anotaMuerte(bool devueltaAlPool) {
     if (devueltaAlPool) GameController::InstanciaMainPlayer = nullptr;
     GameController::currentWeaponPower = 1;
     GameController::MainPlayerHealth = GameController::MAXMainPlayerHealth;
-    GameController::vidasActualesJugador -= 1;
+    GameController::vidasActualesJugador = Mathf::addSaturated(GameController::vidasActualesJugador, -1);
     GameController::muerteJugador = true;
 }
 
@@ -70,7 +71,8 @@ void PlayerLifeController::GetDamage(float damage) {
 void PlayerLifeController::HealthShip(float health) {
     if (PlayerHealth < MAXPlayerHealth) PlayerHealth += health;
     else PlayerHealth = MAXPlayerHealth;
-    if (powerUpEffectVFX) spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
+    if (powerUpEffectVFX)
+        spawnFromPool(*powerUpEffectVFX, transform().position(), Quaternion::identity(), &transform());
 }
 
 void PlayerLifeController::MainPlayerDestruction() {

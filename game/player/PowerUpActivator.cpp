@@ -1,6 +1,7 @@
 #include "game/player/PowerUpActivator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "game/allies/AllyLifeController.h"
 #include "game/allies/AllyWeaponController.h"

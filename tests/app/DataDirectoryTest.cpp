@@ -76,3 +76,46 @@ TEST_F(DataDirectoryTest, FailedSavesAreReportedAfterARun) {
     EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
     SaveScript::failedWrites = before;
 }
+
+// Outputs of a run that would replace a file of the data directory, whatever name they reach it by.
+TEST_F(DataDirectoryTest, OutputsOntoTheDirectorysOwnFilesAreFound) {
+    const fs::path dir = root_ / "data";
+    fs::create_directories(dir);
+    fs::create_directories(root_ / "elsewhere");
+    std::ofstream(dir / "Qelgamesave.save") << "the save";
+    fs::create_symlink(dir / "Qelgamesave.save", root_ / "link.save");
+    fs::create_hard_link(dir / "Qelgamesave.save", root_ / "elsewhere/hard.save");
+    fs::create_directory_symlink(dir, root_ / "datalink");
+    struct Case {
+        fs::path path;
+        bool own;
+    } cases[] = {
+        {dir / "Qelgamesave.save", true},
+        {dir / "sub/../Qelgamesave.save", true},
+        {root_ / "link.save", true},
+        {root_ / "elsewhere/hard.save", true},
+        {root_ / "datalink/Qelgamesave.save", true},
+        {dir / "Qelgamesave.save.unreadable", true},
+        {dir / "Qelgamesave.save.tmpX1y2Z3", true},
+        {dir / "qel.lock", true},
+        {dir / "run.rec", false},
+        {dir / "Qelgamesave.save.png", false},
+        {root_ / "elsewhere/Qelgamesave.save", false},
+        {root_ / "missing/dir/shot.png", false},
+    };
+    for (const char* given : {"data", "data/", "datalink"}) {
+        Application::setPersistentDataPath((root_ / given).string());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(given) + " " + c.path.string());
+            EXPECT_EQ(isDataDirectoryFile(c.path.string()), c.own);
+        }
+    }
+    // A relative name is taken from the working directory.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    Application::setPersistentDataPath(".");
+    EXPECT_TRUE(isDataDirectoryFile("Qelgamesave.save"));
+    EXPECT_TRUE(isDataDirectoryFile((dir / "Qelgamesave.save").string()));
+    EXPECT_FALSE(isDataDirectoryFile("../elsewhere/Qelgamesave.save"));
+    fs::current_path(cwd);
+}

@@ -12,10 +12,11 @@
 #include <optional>
 
 namespace {
-// A saved game at `scene`, checkpoint 79, score 5000, 2 lives, in Spanish.
+// A saved game at `scene`, checkpoint 79 (50 past stage 1), score 5000, 2 lives, in Spanish.
 ApplicationData savedAt(const char* scene) {
     ApplicationData d;
-    d.savedGameData.SceneInfo = {"Prologue", "Original", scene, 79};
+    const float checkpoint = std::string_view(scene) == "QelPScene1-FP" ? 79.0f : 50.0f;
+    d.savedGameData.SceneInfo = {"Prologue", "Original", scene, checkpoint};
     d.savedGameData.MainPlayer = {true, false, false, 2, 5000, 3, 6, 4.5f};
     d.savedGameData.AllyHealth = {4, 4, 4, 2, 3, 1};
     d.languageSelected = "ES";
@@ -89,6 +90,6 @@ TEST_F(RunStartTest, ASceneThatIsNoStageKeepsTheSavedGameAsItIs) {
     EXPECT_TRUE(r.saveRead);
     EXPECT_FALSE(r.resumed);
     EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene2-FP");
-    EXPECT_FLOAT_EQ(MasterDialogController::checkpointActual, 79);
+    EXPECT_FLOAT_EQ(MasterDialogController::checkpointActual, 50);
     EXPECT_EQ(GameController::vidasActualesJugador, 2);
 }

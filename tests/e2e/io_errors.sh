@@ -5,7 +5,7 @@ src="$2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
-save=$src/tests/game/persistence/data/formatter-typical.save
+save=$src/tests/game/persistence/data/played-stage2.save
 
 # expect1 WHAT TEXT COMMAND...: exit 1 and TEXT on stderr; COMMAND runs in a subshell, so it may redirect
 expect1() {

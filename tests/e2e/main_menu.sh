@@ -11,14 +11,14 @@ trap 'rm -rf "$tmp"' EXIT
 
 prepare() {
     rm -rf "$tmp/$1"
-    "$qel" save import "$src/tests/game/persistence/data/formatter-typical.save" --data-dir "$tmp/$1" >/dev/null
+    "$qel" save import "$src/tests/game/persistence/data/played-stage2.save" --data-dir "$tmp/$1" >/dev/null
 }
 prepare probe || { echo "FAIL import a save"; exit 1; }
 
 python3 - "$qel" "$tmp" "$src" <<'PY' || exit 1
 import json, os, shutil, subprocess, sys
 qel, tmp, src = sys.argv[1], sys.argv[2], sys.argv[3]
-save = os.path.join(src, "tests/game/persistence/data/formatter-typical.save")
+save = os.path.join(src, "tests/game/persistence/data/played-stage2.save")
 failures = []
 
 def check(ok, what):

@@ -54,17 +54,93 @@ expect 1 "show with an empty data directory" -- "$qel" save show --data-dir "$wo
 
 # import, with --data-dir before and after the action; then the data directory's save shows the same values.
 dir=$work/install
-expect 0 "import typical" -- "$qel" --data-dir "$dir" save import "$data/formatter-typical.save"
-expect 0 "show typical again" -- "$qel" save show "$data/formatter-typical.save"
+played=$data/played-stage2.save
+expect 0 "import played" -- "$qel" --data-dir "$dir" save import "$played"
+expect 0 "show played again" -- "$qel" save show "$played"
 cp "$work/out" "$work/expected.json"
 expect 0 "show the imported save" -- "$qel" save show --data-dir "$dir"
 cmp -s "$work/out" "$work/expected.json" || fail "the imported save does not show the imported values"
-expect 0 "import untyped" -- "$qel" save import "$data/formatter-untyped.save" --data-dir "$dir"
-expect 0 "import otherlib" -- "$qel" save --data-dir="$dir" import "$data/formatter-otherlib.save"
+expect 0 "import the cleared sample" -- "$qel" save --data-dir="$dir" import "$data/formatter-cleared.save"
+expect 0 "import played again" -- "$qel" save import "$played" --data-dir "$dir"
+
+# The formatter's samples read in every layout, and their saved game, at a checkpoint stage 2 does not have, is
+# refused by name.
+cp "$dir/Qelgamesave.save" "$work/before.save"
+for f in typical untyped otherlib namespaced simplename extremes unicode; do
+    expect 1 "import $f" -- "$qel" save import "$data/formatter-$f.save" --data-dir "$dir" || continue
+    grep -qF "the saved game cannot be continued: " "$work/err" || fail "import $f: no reason: $(cat "$work/err")"
+done
+cmp -s "$dir/Qelgamesave.save" "$work/before.save" || fail "a refused import changed the save"
+
+# Values out of range, made from the played sample: a stage or checkpoint the game lacks is refused (exit 1, the
+# save kept); numbers are held and each named (exit 0).
+python3 - "$played" "$work/values" <<'PY' || fail "making the value cases"
+import os, struct, sys
+src, out = sys.argv[1], sys.argv[2]
+base = open(src, "rb").read()
+os.makedirs(out, exist_ok=True)
+def at(pattern):
+    assert base.count(pattern) == 1, pattern
+    return base.index(pattern)
+score = at(struct.pack("<i", 45210))
+fields = {"lives": score - 4, "score": score, "power": score + 4, "maxhealth": score + 8, "health": score + 12,
+          "checkpoint": at(struct.pack("<f", 50.0)), "energyCAT": at(struct.pack("<f", 0.1))}
+def put(name, field, fmt, value):
+    b = bytearray(base)
+    b[fields[field]:fields[field] + 4] = struct.pack(fmt, value)
+    open(os.path.join(out, name + ".save"), "wb").write(b)
+def text(name, old, new):
+    i = at(bytes([len(old)]) + old)
+    b = base[:i] + bytes([len(new)]) + new + base[i + 1 + len(old):]
+    open(os.path.join(out, name + ".save"), "wb").write(b)
+for name, scene in [("scene-bogus", b"Bogus"), ("scene-empty", b""), ("scene-nul", b"QelPScene2\0FP"),
+                    ("scene-4", b"QelPScene4-FP"), ("scene-loading", b"QelLoadingScreen")]:
+    text("refused-" + name, b"QelPScene2-FP", scene)
+for name, value in [("99999", 99999.0), ("1e30", 1e30), ("123.5", 123.5), ("-1", -1.0), ("79", 79.0)]:
+    put("refused-checkpoint-" + name, "checkpoint", "<f", value)
+for name, field, fmt, value in [("lives--5", "lives", "<i", -5), ("lives-min", "lives", "<i", -2**31),
+                                ("lives-0", "lives", "<i", 0), ("lives-1000", "lives", "<i", 1000),
+                                ("score-max", "score", "<i", 2**31 - 1), ("score--7", "score", "<i", -7),
+                                ("power--1", "power", "<i", -1), ("power-9", "power", "<i", 9),
+                                ("maxhealth-huge", "maxhealth", "<f", 3.4e38), ("health-tiny", "health", "<f", 1e-45),
+                                ("health-over", "health", "<f", 60.0), ("energy-100", "energyCAT", "<f", 100.0)]:
+    put("held-" + name, field, fmt, value)
+text("held-language-fr", b"ES", b"FR")
+text("held-language-empty", b"ES", b"")
+PY
+for f in "$work"/values/refused-*.save; do
+    name=$(basename "$f" .save)
+    expect 1 "import $name" -- "$qel" save import "$f" --data-dir "$dir" || continue
+    grep -qF "the saved game cannot be continued: " "$work/err" || fail "import $name: no reason: $(cat "$work/err")"
+done
+cmp -s "$dir/Qelgamesave.save" "$work/before.save" || fail "a refused import changed the save"
+for f in "$work"/values/held-*.save; do
+    name=$(basename "$f" .save)
+    expect 0 "import $name" -- "$qel" save import "$f" --data-dir "$dir" || continue
+    grep -qF "out of range, imported as held: " "$work/err" || fail "import $name: the held value is not named"
+done
+expect 0 "import held-language-empty again" -- "$qel" save import "$work/values/held-language-empty.save" --data-dir "$dir"
+expect 0 "show the held save" -- "$qel" save show --data-dir "$dir"
+grep -qF '"languageSelected": "ING"' "$work/out" || fail "an empty language was not held to English"
+# The game itself takes the same values: a stage started on the save with -5 lives plays with 1.
+cp "$work/values/held-lives--5.save" "$dir/Qelgamesave.save"
+expect 0 "play on -5 lives" -- "$qel" --headless --scene QelPScene2-FP --frames 5 --dump-state --data-dir "$dir"
+# (A life its saved score has earned is credited as it starts, so that one is counted apart.)
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1]))["shared"]
+sys.exit(s["GameController.vidasActualesJugador"] - s["GameController.vidasacumuladas"] != 1)' "$work/out" ||
+    fail "the stage plays with the lives as saved"
+# From the splash, a saved game at a scene that is no stage counts as none, and the settings stay.
+cp "$work/values/refused-scene-loading.save" "$dir/Qelgamesave.save"
+expect 0 "splash on a save at the loading screen" -- "$qel" --headless --frames 600 --dump-state --data-dir "$dir"
+grep -qF '"scene": "QelMainMenu"' "$work/out" || fail "the splash did not go on to the main menu"
+grep -qF '"HUDTextLanguageController.idiomaDelJuego": "ES"' "$work/out" || fail "the settings were not kept"
+"$qel" save show --data-dir "$dir" >"$work/out" 2>&1
+grep -qF '"escenaActual": "clear"' "$work/out" || fail "the refused saved game was not cleared"
+cp "$work/before.save" "$dir/Qelgamesave.save"
 
 # Damaged files: refused with status 1 and the existing save left byte for byte.
 cp "$dir/Qelgamesave.save" "$work/before.save"
-good=$data/formatter-shared.save
+good=$played
 size=$(stat -c %s "$good")
 for ((n = 0; n < size; n += 7)); do
     head -c "$n" "$good" >"$work/cut.save"

@@ -16,7 +16,7 @@ fail() {
 }
 
 # Three imports of different files at once, round after round.
-files=("$data/formatter-long.save" "$data/formatter-typical.save" "$data/formatter-untyped.save")
+files=("$data/played-stage2.save" "$data/played-stage2-cp37.save" "$data/formatter-cleared.save")
 for i in 0 1 2; do "$qel" save show "${files[$i]}" >"$work/expected-$i.json" || fail "show ${files[$i]}"; done
 dir=$work/shared
 imported=0
@@ -47,12 +47,12 @@ leftovers=$(find "$dir" -name '*.tmp*' | wc -l)
 
 # A directory another instance holds: an import and a run are refused and change nothing; show still reads it.
 held=$work/held
-"$qel" save import "$data/formatter-typical.save" --data-dir "$held" >/dev/null 2>&1 || fail "first import"
+"$qel" save import "$data/played-stage2.save" --data-dir "$held" >/dev/null 2>&1 || fail "first import"
 cp "$held/Qelgamesave.save" "$work/held-before.save"
 printf 'half a save' >"$held/Qelgamesave.save.tmp-Zq81kd"
 exec 9>"$held/qel.lock"
 flock -n 9 || fail "cannot take the lock for the test"
-"$qel" save import "$data/formatter-untyped.save" --data-dir "$held" >/dev/null 2>"$work/err"
+"$qel" save import "$data/played-stage2-cp37.save" --data-dir "$held" >/dev/null 2>"$work/err"
 [ $? -eq 1 ] && grep -q "$held is in use" "$work/err" || fail "import into a held directory: $(cat "$work/err")"
 "$qel" --headless --frames 5 --data-dir "$held" >/dev/null 2>"$work/err"
 [ $? -eq 1 ] && grep -q "$held is in use" "$work/err" || fail "run on a held directory: $(cat "$work/err")"

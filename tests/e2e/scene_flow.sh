@@ -20,7 +20,7 @@ run first "$tmp/first" --frames 900
 mkdir -p "$tmp/corrupt"
 printf 'not a save at all' >"$tmp/corrupt/Qelgamesave.save"
 run corrupt "$tmp/corrupt" --frames 900
-"$qel" save import "$src/tests/game/persistence/data/formatter-typical.save" --data-dir "$tmp/saved" >/dev/null ||
+"$qel" save import "$src/tests/game/persistence/data/played-stage2.save" --data-dir "$tmp/saved" >/dev/null ||
     { echo "FAIL import a save"; fail=1; }
 run saved "$tmp/saved" --frames 900
 run dying "$tmp/dying" --scene QelPScene1-FP --seed 5 --frames 30000

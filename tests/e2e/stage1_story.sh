@@ -26,7 +26,7 @@ show() {
 # whose language is "ES": its settings apply, and stage 1 starts from its beginning).
 run english "$tmp/en" --invulnerable --frames 13000
 show "$tmp/en" english-save
-"$qel" save import "$src/tests/game/persistence/data/formatter-typical.save" --data-dir "$tmp/es" >/dev/null ||
+"$qel" save import "$src/tests/game/persistence/data/played-stage2.save" --data-dir "$tmp/es" >/dev/null ||
     { echo "FAIL import the Spanish save"; fail=1; }
 run spanish "$tmp/es" --invulnerable --frames 13000
 show "$tmp/es" spanish-save

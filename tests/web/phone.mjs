@@ -225,7 +225,7 @@ try {
   check(junk === false, 'a file that is no save is refused');
   const still = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
   check(still.length === saved.length && still.every((b, i) => b === saved[i]), 'a refused file leaves the save');
-  const desktop = fs.readFileSync(path.join(sourceDir, 'tests/game/persistence/data/formatter-typical.save'));
+  const desktop = fs.readFileSync(path.join(sourceDir, 'tests/game/persistence/data/played-stage2.save'));
   const reloaded = page.waitForNavigation({ timeout: 60000 }).then(() => true, () => false);
   const took = await page.evaluate(bytes => window.qel.importSave(new Uint8Array(bytes)), Array.from(desktop));
   check(took === true, 'a save of the desktop game is taken');

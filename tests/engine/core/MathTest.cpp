@@ -1,6 +1,8 @@
 // Euler convention and read-back, interpolation and blend helpers, repeat, exact stepping and float comparison.
 #include "engine/core/Math.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,15 @@ TEST(Rounding, HalvesGoToEven) {
     EXPECT_EQ(Mathf::roundToInt(1.5f), 2);
     EXPECT_EQ(Mathf::roundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::roundToInt(-1.5f), -2);
+}
+
+TEST(Saturation, SumsStopAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, sum;
+    } cases[] = {{2, 3, 5}, {kMax, 1, kMax}, {kMax - 1, 5000, kMax}, {kMin, -1, kMin}, {kMin, kMax, -1},
+                 {kMax, kMax, kMax}, {-5, -1, -6}, {kMin + 1, -2, kMin}};
+    for (const Case& c : cases) EXPECT_EQ(Mathf::addSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(Approximately, RelativeTolerance) {

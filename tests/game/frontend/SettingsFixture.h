@@ -49,7 +49,7 @@ protected:
 
     // A saved game at stage 2, checkpoint 79, written to the data directory as the game would.
     static void writeSavedGame() {
-        MasterDialogController::escenaActual = "QelPScene2-FP";
+        MasterDialogController::escenaActual = "QelPScene1-FP";
         MasterDialogController::checkpointActual = 79;
         MasterDialogController::puntosAlmacenados = 3100;
         ASSERT_TRUE(SaveFile::write(SaveFile::defaultPath(), SaveFile::captureSavedGame()));

@@ -9,6 +9,7 @@
 #include "game/frontend/StartSplashScreen.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
+#include "tests/support/OtherUser.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,10 @@ protected:
             splash->SplashScreenMusic = &music;
             splash->scriptDeGuardado = &save;
             splash->scriptFadeFinal = kit.fade;
+            Text& notice = s.create("Notice").addComponent<Text>();
+            splash->avisoPartidaIlegible = &notice;
+            splash->textoPartidaIlegibleING = "CANNOT BE READ";
+            splash->textoPartidaIlegibleES = "NO SE PUEDE LEER";
         });
         frame();
     }
@@ -101,6 +106,25 @@ TEST_F(StartSplashScreenTest, ACorruptSaveIsLoggedKeptAsideAndCountsAsAFirstRun)
     std::ifstream kept(savePath() + ".unreadable", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, junk);
+}
+
+// A save that is there but cannot be opened: the splash names it, and the next read that works says no more.
+TEST_F(StartSplashScreenTest, ASaveThatCannotBeOpenedIsNamedOnScreen) {
+    writeClearedSave("ES", false);
+    {
+        OtherUser other(savePath());
+        if (!other.works()) GTEST_SKIP() << "cannot act as another user";
+        load();
+    }
+    const Text& notice = *splash->avisoPartidaIlegible;
+    EXPECT_TRUE(notice.gameObject().activeSelf());
+    EXPECT_EQ(notice.text.rfind("CANNOT BE READ\n", 0), 0u) << notice.text;
+    EXPECT_NE(notice.text.find(savePath() + ": Permission denied"), std::string::npos) << notice.text;
+    EXPECT_EQ(splash->nombreEscenaACAMBIAR, "QelLanguageSelect");
+
+    ::chmod(savePath().c_str(), 0644);
+    load();
+    EXPECT_FALSE(splash->avisoPartidaIlegible->gameObject().activeSelf());
 }
 
 TEST_F(StartSplashScreenTest, SevenSecondsOfTitleThenAFastFadeToTheDestination) {

@@ -7,18 +7,22 @@
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/persistence/JSONController.h"
+#include "game/persistence/SaveValues.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/game/persistence/SaveSamples.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OtherUser.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -60,7 +64,7 @@ void setPlayedState() {
     QelNewGameMenuController::missionActual = "Prologue";
     QelNewGameMenuController::dificultadActual = "Original";
     MasterDialogController::escenaActual = "QelPScene2-FP";
-    MasterDialogController::checkpointActual = 75.5f;
+    MasterDialogController::checkpointActual = 37;
     MasterDialogController::puntosAlmacenados = 31337;
     GameController::vidaPuntuacion1Obtenida = true;
     GameController::vidaPuntuacion3Obtenida = true;
@@ -68,9 +72,9 @@ void setPlayedState() {
     GameController::currentWeaponPower = 3;
     GameController::MAXMainPlayerHealth = 0.001f;
     GameController::MainPlayerHealth = 0.001f;
-    GameController::MAXenergiaActualCAT = 5;
-    GameController::MAXenergiaActualRIZO = 6;
-    GameController::MAXenergiaActualHAWK = 7;
+    GameController::MAXenergiaActualCAT = 3.5f;
+    GameController::MAXenergiaActualRIZO = 3;
+    GameController::MAXenergiaActualHAWK = 2;
     GameController::energiaActualCAT = 1.5f;
     GameController::energiaActualRIZO = 2.5f;
     GameController::energiaActualHAWK = 0;
@@ -98,6 +102,11 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+ino_t fileId(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", AnimatorParameter::Type::Bool, 0}}, {{"Idle"}}, {}};
 
@@ -241,11 +250,11 @@ TEST_F(SaveScriptTest, OnlyTheSceneNameDecidesWhetherAGameIsSaved) {
     } cases[] = {
         {"clear", "clear", "QelPScene2-FP", true},
         {"Prologue", "Normal", "clear", false},
-        {"Prologue", "Normal", std::nullopt, true},
     };
     SaveScript& save = saveScene();
     for (const Case& c : cases) {
         ApplicationData data = saveSamples()[0];
+        data.savedGameData.SceneInfo.checkpointActual = 0;
         data.savedGameData.SceneInfo.missionActual = c.mission;
         data.savedGameData.SceneInfo.dificultadActual = c.difficulty;
         data.savedGameData.SceneInfo.escenaActual = c.scene;
@@ -256,6 +265,44 @@ TEST_F(SaveScriptTest, OnlyTheSceneNameDecidesWhetherAGameIsSaved) {
         EXPECT_EQ(MasterDialogController::escenaActual, c.saved ? c.scene.value_or("") : "QelPScene1")
             << "saved-game values are restored only with a saved game";
     }
+}
+
+// Continue takes only what play can produce: a stage this game lacks is no saved game, numbers are held.
+TEST_F(SaveScriptTest, ContinueTakesOnlyCheckedValues) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ApplicationData data = SaveFile::captureSavedGame();
+
+    data.savedGameData.SceneInfo.escenaActual = "QelLoadingScreen";
+    writeBytes(savePath(), SaveFormat::encode(data));
+    restoreSharedDefaults();
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene1");
+    EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal) << "the settings are kept";
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ES");
+    ASSERT_FALSE(Log::entries().empty());
+    EXPECT_EQ(Log::entries().front().level, Log::Level::Warning);
+    EXPECT_NE(Log::entries().front().message.find("\"QelLoadingScreen\" is no stage"), std::string::npos);
+    EXPECT_TRUE(fileContents().firstTimeGameCompletePrologueNormal);
+    EXPECT_FALSE(SaveFile::holdsSavedGame(fileContents()));
+
+    data.savedGameData.SceneInfo.escenaActual = "QelPScene2-FP";
+    data.savedGameData.MainPlayer.vidasActualesJugador = -5;
+    data.savedGameData.MainPlayer.puntosAlmacenados = std::numeric_limits<std::int32_t>::max();
+    data.languageSelected = "DE";
+    writeBytes(savePath(), SaveFormat::encode(data));
+    restoreSharedDefaults();
+    Log::clear();
+    ASSERT_TRUE(save.LoadData());
+    EXPECT_TRUE(save.detectadaPartidaGuardada);
+    EXPECT_EQ(MasterDialogController::escenaActual, "QelPScene2-FP");
+    EXPECT_EQ(GameController::vidasActualesJugador, 1);
+    EXPECT_EQ(MasterDialogController::puntosAlmacenados, SaveValues::kMaxScore);
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ING");
+    EXPECT_TRUE(Log::contains("A saved value was out of range: vidasActualesJugador -5 became 1"));
 }
 
 TEST_F(SaveScriptTest, DeathSavesOrClearsOncePerScene) {
@@ -355,6 +402,7 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(savePath(), c.bytes);
+        const ino_t inode = fileId(savePath());
         Log::clear();
         save.detectaDatosDeJuego = save.detectadaPartidaGuardada = true;
         SaveResult r = save.LoadData();
@@ -363,7 +411,9 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
         EXPECT_FALSE(save.detectaDatosDeJuego);
         EXPECT_FALSE(save.detectadaPartidaGuardada);
         EXPECT_EQ(sharedSnapshot(), before);
-        EXPECT_EQ(readBytes(savePath()), c.bytes);
+        // Set aside by its name, not copied: the same file, whatever its size, and the save's name is free.
+        EXPECT_FALSE(fs::exists(savePath()));
+        EXPECT_EQ(fileId(savePath().string() + ".unreadable"), inode);
         EXPECT_EQ(readBytes(savePath().string() + ".unreadable"), c.bytes);
         ASSERT_FALSE(Log::entries().empty());
         EXPECT_EQ(Log::entries().front().level, Log::Level::Error);
@@ -371,8 +421,51 @@ TEST_F(SaveScriptTest, BadFilesFailTheLoadAndChangeNothing) {
     }
 }
 
+// A save that is there but cannot be opened may hold the player's progress: it is named, left where it is, and no
+// write of this run replaces it.
+TEST_F(SaveScriptTest, ASaveThatCannotBeOpenedIsNeverWrittenOver) {
+    SaveScript& save = saveScene();
+    setPlayedState();
+    ASSERT_TRUE(save.SaveData());
+    const Bytes progress = readBytes(savePath());
+    restoreSharedDefaults();
+    const int failedBefore = SaveScript::failedWrites;
+    SaveScript::writeDue = SaveScript::Due::Nothing;
+    {
+        OtherUser other(savePath());
+        if (!other.works()) GTEST_SKIP() << "cannot act as another user";
+        Log::clear();
+        EXPECT_FALSE(save.LoadData());
+        EXPECT_FALSE(save.detectaDatosDeJuego);
+        EXPECT_NE(SaveScript::saveCannotBeRead.find(savePath().string()), std::string::npos);
+        EXPECT_NE(SaveScript::saveCannotBeRead.find("Permission denied"), std::string::npos)
+            << SaveScript::saveCannotBeRead;
+        ASSERT_FALSE(Log::entries().empty());
+        EXPECT_NE(Log::entries().front().message.find("plays without saving"), std::string::npos);
+        // Every way a run writes: a checkpoint, a clear, the retry in the background.
+        EXPECT_FALSE(save.SaveData());
+        EXPECT_FALSE(save.ClearSavedData());
+        Application::focused = false;
+        frames(2);
+        Application::focused = true;
+    }
+    ::chmod(savePath().c_str(), 0644);
+    EXPECT_EQ(readBytes(savePath()), progress);
+    EXPECT_FALSE(fs::exists(savePath().string() + ".unreadable"));
+    EXPECT_EQ(SaveScript::failedWrites, failedBefore + 3);
+
+    // Once it can be read again, so it is said no more.
+    EXPECT_TRUE(save.LoadData());
+    EXPECT_TRUE(SaveScript::saveCannotBeRead.empty());
+    EXPECT_EQ(MasterDialogController::puntosAlmacenados, 31337);
+}
+
 TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     SaveScript& save = saveScene();
+    // A finished mission's unlocks, with no saved game.
+    FinalResultsScreenController::primeraVezFinalizadoPrologueNormal = true;
+    QelSettingsMenuController::ClassicDogSelected = true;
+    HUDTextLanguageController::idiomaDelJuego = "ES";
     ASSERT_TRUE(save.ClearSavedData());
     Bytes old = readBytes(savePath());
     const int failedBefore = SaveScript::failedWrites;
@@ -391,21 +484,34 @@ TEST_F(SaveScriptTest, AWriteThatFailsKeepsTheOldSaveAndTheState) {
     EXPECT_EQ(readBytes(savePath()), old);
     EXPECT_EQ(SaveScript::failedWrites, failedBefore + 1);
 
-    // Loading that cleared file must rewrite it, which fails: nothing of the file is applied.
+    // Loading that cleared file rewrites it, which fails: what was read is used all the same.
     restoreSharedDefaults();
-    HUDTextLanguageController::idiomaDelJuego = "ES";
-    auto before = sharedSnapshot();
+    SaveScript::writeDue = SaveScript::Due::Nothing;
+    Log::clear();
     {
         FileSizeLimit full;
         r = save.LoadData();
     }
-    EXPECT_FALSE(r);
-    EXPECT_EQ(sharedSnapshot(), before);
-    EXPECT_FALSE(save.detectaDatosDeJuego);
+    EXPECT_TRUE(r) << "the file was read";
+    EXPECT_TRUE(save.detectaDatosDeJuego);
+    EXPECT_FALSE(save.detectadaPartidaGuardada);
+    EXPECT_TRUE(FinalResultsScreenController::primeraVezFinalizadoPrologueNormal);
+    EXPECT_TRUE(QelSettingsMenuController::ClassicDogSelected);
+    EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ES");
+    EXPECT_TRUE(Log::contains("Datas Cargados"));
     EXPECT_EQ(readBytes(savePath()), old);
     EXPECT_EQ(SaveScript::failedWrites, failedBefore + 2);
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Cleared);
     // No temporary file outlives a failed write.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+    // The retry in the background, and any later save, carry the unlocks that were read.
+    Application::focused = false;
+    frames(2);
+    Application::focused = true;
+    EXPECT_EQ(SaveScript::writeDue, SaveScript::Due::Nothing);
+    EXPECT_TRUE(fileContents().firstTimeGameCompletePrologueNormal);
+    EXPECT_TRUE(fileContents().ClassicDogSelected);
 }
 
 TEST_F(SaveScriptTest, AFailedSaveShowsTheNoticeForAFewSeconds) {

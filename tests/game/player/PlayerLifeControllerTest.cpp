@@ -8,6 +8,7 @@
 #include "game/player/PlayerLifeController.h"
 #include "tests/support/EngineFixture.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,17 @@ TEST_F(PlayerLifeTest, ADeathIsBookedOnceEvenWhenTheShipIsDestroyedWithoutAPool)
     l2->GetDamage(1);
     frame();
     EXPECT_EQ(GameController::vidasActualesJugador, 2);
+}
+
+// The count of lives never wraps round, whatever it was handed.
+TEST_F(PlayerLifeTest, ADeathAtTheLeastCountOfLivesDoesNotWrap) {
+    load(false);
+    GameController::vidasActualesJugador = std::numeric_limits<int>::min();
+    life->PlayerHealth = 0.5f;
+    life->GetDamage(1);
+    frame();
+    EXPECT_TRUE(GameController::muerteJugador);
+    EXPECT_EQ(GameController::vidasActualesJugador, std::numeric_limits<int>::min());
 }
 
 TEST_F(PlayerLifeTest, RemovingAHealthyShipBooksNoDeath) {
