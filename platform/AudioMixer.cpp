@@ -8,7 +8,7 @@ AudioMixer::AudioMixer(int sampleRate, Settings settings)
       // About 5 ms to reach a new volume: quick enough for a stop, slow enough not to click.
       smoothing_(1.0f / (0.005f * static_cast<float>(rate_))),
       release_(1.0f - std::exp(-1.0f / (std::max(0.001f, settings.releaseSeconds) * static_cast<float>(rate_)))),
-      joinFrames_(static_cast<size_t>(0.03 * rate_)) {}
+      joinFrames_(static_cast<size_t>(0.03 * rate_)), holdFrames_(static_cast<int>(0.05 * rate_)) {}
 
 int AudioMixer::addSection(std::vector<int16_t> samples, int rate) {
     if (samples.size() % 2) samples.pop_back();
@@ -166,13 +166,22 @@ void AudioMixer::renderBlock(int16_t* out, size_t frames) {
     const float ceiling = settings_.ceiling;
     for (size_t i = 0; i < frames; ++i) {
         float l = acc_[2 * i] * scale, r = acc_[2 * i + 1] * scale;
-        // The gain drops at once to what keeps this frame under the ceiling and recovers slowly, so a burst is
-        // held down rather than clipped.
+        // The envelope jumps to every new peak, holds it a while and then falls slowly; the gain keeps the
+        // envelope under the ceiling, so a burst is turned down whole rather than clipped at its crests.
         float peak = std::max(std::fabs(l), std::fabs(r));
-        limiterGain_ += (1.0f - limiterGain_) * release_;
-        if (peak * limiterGain_ > ceiling) limiterGain_ = ceiling / peak;
-        l *= limiterGain_;
-        r *= limiterGain_;
+        if (peak >= envelope_) {
+            envelope_ = peak;
+            holdLeft_ = holdFrames_;
+        } else if (holdLeft_ > 0) {
+            --holdLeft_;
+        } else {
+            envelope_ += (peak - envelope_) * release_;
+        }
+        if (envelope_ > ceiling) {
+            float gain = ceiling / envelope_;
+            l *= gain;
+            r *= gain;
+        }
         out[2 * i] = static_cast<int16_t>(std::lround(std::clamp(l, -ceiling, ceiling) * 32767.0f));
         out[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(r, -ceiling, ceiling) * 32767.0f));
     }

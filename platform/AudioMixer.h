@@ -77,9 +77,11 @@ private:
     int rate_;
     Settings settings_;
     float smoothing_;    // per-frame step of a voice's gain toward its target
-    float release_;      // per-frame recovery of the limiter
+    float release_;      // per-frame fall of the limiter's envelope
     size_t joinFrames_;  // starts closer than this join the last voice
-    float limiterGain_ = 1;
+    int holdFrames_;     // the limiter holds a peak this long before it lets go
+    float envelope_ = 0; // the limiter's idea of the current peak level
+    int holdLeft_ = 0;
     long long clock_ = 0;
     long long nextId_ = 1;
     std::vector<Section> sections_;
