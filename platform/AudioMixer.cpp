@@ -81,6 +81,13 @@ long long AudioMixer::start(int sound, float volume, bool loop) {
     return slot->id;
 }
 
+void AudioMixer::reset() {
+    for (Voice& v : voices_) v = Voice{};
+    envelope_ = 0;
+    holdLeft_ = 0;
+    clock_ = 0;
+}
+
 void AudioMixer::stop(long long id) {
     if (Voice* v = voice(id)) {
         v->fading = true;

@@ -37,6 +37,9 @@ public:
     // False once a one-shot has played out, was stopped, or gave way to a newer voice.
     bool playing(long long voice) const;
 
+    // Silences every voice at once and starts the clock again, as if just opened; the sounds stay.
+    void reset();
+
     // Writes `frames` stereo frames (2 * frames samples).
     void render(int16_t* out, size_t frames);
     int sampleRate() const { return rate_; }

@@ -18,6 +18,11 @@ public:
     // Starts, stops, pauses and sets the volume of voices to match the sources; once per frame. `held` holds
     // every voice still (the window has lost the focus).
     void update(bool held = false);
+    // Forgets every source and silences the mix, keeping the clips: a fresh start without synthesising again.
+    void reset() {
+        mixer_.reset();
+        playing_.clear();
+    }
     // The next `frames` stereo frames of the mix.
     void render(int16_t* out, size_t frames) { mixer_.render(out, frames); }
     const AudioMixer& mixer() const { return mixer_; }

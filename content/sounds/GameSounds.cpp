@@ -356,8 +356,8 @@ std::vector<SoundRecipe> buildSounds() {
     };
 
     // The gun fires five times a second: a short, soft blip that stays under the music, two at most at once.
-    effect(sounds::kPlayerShot, {tone(W::Triangle, 1250, 560, 0.07f, 0.22f, 0, 0.002f, 0.06f),
-                                 tone(W::Sine, 2400, 1100, 0.04f, 0.08f, 0, 0.001f, 0.035f)},
+    effect(sounds::kPlayerShot, {tone(W::Triangle, 1250, 560, 0.07f, 0.4f, 0, 0.002f, 0.04f),
+                                 tone(W::Sine, 2400, 1100, 0.04f, 0.12f, 0, 0.001f, 0.03f)},
            false, 2);
     effect(sounds::kEnemyShot, {tone(W::Saw, 620, 240, 0.15f, 0.12f), tone(W::Sine, 300, 150, 0.12f, 0.12f)}, false,
            3);

@@ -106,7 +106,7 @@ void buildMuzzleFlash(GameObject& root) {
     look.sortingOrder = 5;
     // A few quick sparks thrown forward, up the field.
     burst(root, {6, 5.0f, 0.12f, 0.20f, 0.0f, {0.75f, 0.95f, 1, 1}, {0.2f, 0.6f, 1, 0}, 0, true, 25, {0, 0, 1}});
-    voice(root, sounds::kPlayerShot, 0.6f);
+    voice(root, sounds::kPlayerShot);
 }
 
 void buildShotSpark(GameObject& root) {
