@@ -173,6 +173,7 @@ struct Theme {
     std::vector<Chord> chordsA, chordsB;
     const char* melody; // eight bars: the first four over chordsA, the rest over chordsB
     bool driving;
+    int lift = 0; // semitones the variations and the bridge climb above the themes
 };
 
 // The notes of `notes` from beat `from` for `beats` beats; a note across either edge is cut there.
@@ -206,6 +207,10 @@ SoundRecipe section(const Theme& t, Part part) {
         // The bridge: the first theme backwards over its chords backwards, so each note keeps its chord.
         std::reverse(chords.begin(), chords.end());
         std::reverse(line.begin(), line.end());
+    }
+    if (t.lift && (part == Part::A2 || part == Part::B2 || part == Part::C)) {
+        for (Chord& c : chords) c.root += t.lift;
+        line = transposed(std::move(line), t.lift);
     }
     SoundRecipe s;
     s.tempo = t.tempo;
@@ -305,14 +310,15 @@ std::vector<SongRecipe> buildSongs() {
          "A5:0.5 D6:0.5 F#6:1 E6:1 D#6:2 B5:1 F#5:1 G5:0.5 B5:0.5 E6:0.5 G6:0.5 F#6:1 E6:1 "
          "E6:1 C6:1 G5:1 E5:1 A5:0.5 C6:0.5 E6:0.5 A6:0.5 G6:1 E6:1 D#6:1 F#6:1 B6:2",
          true},
-        // Relentless C minor for the final phase of the last fight: faster and higher than the level's music.
+        // Relentless C minor for the final phase of the last fight: faster than the level's music, and its
+        // variations climb a tone above the themes.
         {sounds::kMusicFinalBattle, 164, {{36, true}, {44, false}, {41, true}, {43, false}},
          {{36, true}, {44, false}, {41, true}, {43, false}},
          "C5:0.5 C5:0.5 Eb5:0.5 G5:0.5 C6:1 Bb5:1 Ab5:1 G5:0.5 F5:0.5 Eb5:1 G5:1 "
          "F5:0.5 F5:0.5 Ab5:0.5 C6:0.5 F6:1 Eb6:1 D6:2 B5:1 G5:1 "
          "C6:0.5 Eb6:0.5 G6:1 F6:1 Eb6:1 Ab5:1 C6:1 Eb6:1 D6:1 "
          "C6:1 Bb5:1 Ab5:0.5 G5:0.5 F5:1 G5:1 B5:1 D6:2",
-         true},
+         true, 2},
         // Bright C major for the squad setting out, and again as it regroups.
         {sounds::kMusicOpening, 100, {{48, false}, {45, true}, {41, false}, {43, false}},
          {{48, false}, {45, true}, {41, false}, {43, false}},
