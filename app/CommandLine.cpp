@@ -98,7 +98,7 @@ const std::string& CommandLine::usage() {
         "\n"
         "Play the game in a window, or run it without one (--headless) for scripts and tests.\n"
         "\n"
-        "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
+        "  --headless             no window and no sound device: frames of exactly 1/60 s, as fast as it goes\n"
         "  --scene NAME           start in the scene NAME instead of the splash\n"
         "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game;\n"
         "                         with --autopilot after 216000, an hour; a recorded run at its own end)\n"

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/SdlPainter.h"
@@ -42,7 +43,12 @@ bool HeadlessPlatform::close(std::string& error) {
     int saved = errno;
     if (std::fclose(audioFile_) != 0) ok = false, saved = errno;
     audioFile_ = nullptr;
-    if (!ok) error = "cannot write " + audioPath_ + ": " + std::strerror(saved);
+    if (!ok) {
+        error = "cannot write " + audioPath_ + ": " + std::strerror(saved);
+        // Whole or not at all; a device such as /dev/full is left alone.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(audioPath_, ec)) std::filesystem::remove(audioPath_, ec);
+    }
     return ok;
 }
 

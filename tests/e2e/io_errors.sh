@@ -27,6 +27,11 @@ expect1 "save show to a full disk" "cannot write to standard output: No space le
 expect1 "save show to a closed stdout" "Bad file descriptor" '"$qel" save show "$save" >&-'
 if "$qel" --version >/dev/null; then :; else echo "FAIL --version to an open stdout"; fail=1; fi
 
+# The offline sound recording: a full device, a missing folder.
+expect1 "audio to /dev/full" "cannot write /dev/full: No space left on device" "$run --audio-out /dev/full"
+expect1 "audio into a missing folder" "cannot write $tmp/none/a.raw: No such file or directory" \
+    "$run --audio-out $tmp/none/a.raw"
+
 # Screenshots: a full device, a directory, a missing folder, and a file too large for the limit the shell sets.
 # A build without SDL draws none and says so; it skips these.
 shot() { echo "$run --screenshot \"$1\" --at-frame 30"; }
