@@ -27,8 +27,9 @@ GameAudio::GameAudio() : mixer_(kRate) {
         }
         mixer_.addSound(song.name, std::move(order), song.loopFrom, 1);
     }
-    playing_.reserve(64);
-    sources_.reserve(64);
+    // Room for a crowded fight, so frames in play do not grow them.
+    playing_.reserve(256);
+    sources_.reserve(256);
 }
 
 void GameAudio::update(bool held) {
