@@ -140,18 +140,35 @@ void AudioMixer::mixVoice(Voice& v, float* acc, size_t frames) {
             }
             v.frame += static_cast<double>(n);
         } else {
-            // Linear interpolation between the section's own frames; the last one holds to the section's end.
+            // Between two of the section's frames: halfway (music at half rate) a six-point interpolation that
+            // keeps the mirror images of the music above its band quiet, anywhere else a straight line.
             const double left = (static_cast<double>(length) - v.frame) / sec.step;
             n = std::min(frames - i, static_cast<size_t>(std::ceil(left)));
             double pos = v.frame;
+            const long long last = static_cast<long long>(length) - 1;
+            auto at = [&](long long f, int ch) {
+                return static_cast<float>(src[2 * static_cast<size_t>(std::clamp(f, 0LL, last)) + static_cast<size_t>(ch)]);
+            };
             for (size_t k = 0; k < n; ++k, pos += sec.step) {
                 if (v.gain != target)
                     v.gain = v.gain < target ? std::min(target, v.gain + smoothing_) : std::max(target, v.gain - smoothing_);
-                size_t a = static_cast<size_t>(pos);
-                size_t b = std::min(a + 1, length - 1);
-                float t = static_cast<float>(pos - static_cast<double>(a));
-                float l = static_cast<float>(src[2 * a]) + t * static_cast<float>(src[2 * b] - src[2 * a]);
-                float r = static_cast<float>(src[2 * a + 1]) + t * static_cast<float>(src[2 * b + 1] - src[2 * a + 1]);
+                const long long a = static_cast<long long>(pos);
+                const float t = static_cast<float>(pos - static_cast<double>(a));
+                float l, r;
+                if (t == 0.0f) {
+                    l = at(a, 0);
+                    r = at(a, 1);
+                } else if (t == 0.5f) {
+                    auto mid = [&](int ch) {
+                        return (3.0f * (at(a - 2, ch) + at(a + 3, ch)) - 25.0f * (at(a - 1, ch) + at(a + 2, ch)) +
+                                150.0f * (at(a, ch) + at(a + 1, ch))) / 256.0f;
+                    };
+                    l = mid(0);
+                    r = mid(1);
+                } else {
+                    l = at(a, 0) + t * (at(a + 1, 0) - at(a, 0));
+                    r = at(a, 1) + t * (at(a + 1, 1) - at(a, 1));
+                }
                 dst[2 * k] += v.gain * l;
                 dst[2 * k + 1] += v.gain * r;
             }
