@@ -409,10 +409,10 @@ std::vector<SoundRecipe> buildSounds() {
     }
     {
         // Two soft bursts of a warbling ring, like a call coming in: sine and triangle, no bright edges.
-        SoundTone a = tone(W::Sine, 1100, 1100, 0.18f, 0.14f, 0, 0.01f, 0.06f);
+        SoundTone a = tone(W::Sine, 1100, 1100, 0.18f, 0.09f, 0, 0.01f, 0.06f);
         a.vibratoDepth = 1.0f;
         a.vibratoRate = 16;
-        SoundTone a2 = tone(W::Triangle, 550, 550, 0.18f, 0.05f, 0, 0.01f, 0.06f);
+        SoundTone a2 = tone(W::Triangle, 550, 550, 0.18f, 0.03f, 0, 0.01f, 0.06f);
         SoundTone b = a, b2 = a2;
         b.delay = b2.delay = 0.3f;
         effect(sounds::kIncomingCall, {a, a2, b, b2}, false, 1);
