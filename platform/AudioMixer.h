@@ -21,8 +21,8 @@ public:
     // little above 10 kHz); sounds play sections in order.
     int addSection(std::vector<int16_t> samples, int rate = 0);
     // A sound plays `sections` one after another; looped, it comes back to `loopFrom`. At most `maxVoices` of it
-    // sound at once (the oldest gives way), and a start within a few milliseconds of the last one joins it: the same
-    // clip started twice at once only doubles its loudness.
+    // sound at once (the oldest gives way), and a start within 30 ms of the last one joins it, since the same clip
+    // started twice at once would only sound twice as loud.
     int addSound(const std::string& name, std::vector<int> sections, int loopFrom = 0, int maxVoices = 4);
     int addClip(const std::string& name, std::vector<int16_t> samples, int maxVoices = 4) {
         return addSound(name, {addSection(std::move(samples))}, 0, maxVoices);
@@ -42,9 +42,6 @@ public:
 
     // Writes `frames` stereo frames (2 * frames samples).
     void render(int16_t* out, size_t frames);
-    int sampleRate() const { return rate_; }
-    // Frames rendered so far.
-    long long clock() const { return clock_; }
 
 private:
     static constexpr int kVoices = 48;

@@ -25,7 +25,6 @@ public:
     }
     // The next `frames` stereo frames of the mix.
     void render(int16_t* out, size_t frames) { mixer_.render(out, frames); }
-    const AudioMixer& mixer() const { return mixer_; }
 
 private:
     // One (re)start of a source; kept after its voice ends so a finished one-shot is not started again.
