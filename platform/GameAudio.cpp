@@ -30,6 +30,19 @@ GameAudio::GameAudio() : mixer_(kRate) {
     // Room for a crowded fight, so frames in play do not grow them.
     playing_.reserve(256);
     sources_.reserve(256);
+    lingering_.reserve(8);
+}
+
+long long GameAudio::adopt(int sound, bool loop, float volume) {
+    if (!loop || sound < 0) return -1;
+    for (size_t i = 0; i < lingering_.size(); ++i)
+        // Music faded out (the splash's, say) starts afresh rather than cutting back in mid-phrase.
+        if (lingering_[i].sound == sound && lingering_[i].level >= 0.5f * volume) {
+            long long voice = lingering_[i].voice;
+            lingering_.erase(lingering_.begin() + static_cast<std::ptrdiff_t>(i));
+            return voice;
+        }
+    return -1;
 }
 
 void GameAudio::update(bool held) {
@@ -38,16 +51,35 @@ void GameAudio::update(bool held) {
         Playback& p = playing_[i];
         AudioSource* s = p.source.get();
         if (!s || !s->isActiveAndEnabled() || !s->isPlaying() || s->playSerial() != p.serial) {
-            mixer_.stop(p.voice);
+            if (!s && p.loop && mixer_.playing(p.voice) && lingering_.size() < lingering_.capacity())
+                lingering_.push_back({p.voice, p.sound, p.volume, p.volume, 0});
+            else
+                mixer_.stop(p.voice);
             playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (p.voice >= 0 && !mixer_.playing(p.voice)) p.voice = -1;
+        p.loop = s->loop;
+        p.volume = s->volume;
         if (p.voice >= 0) {
             mixer_.setVolume(p.voice, s->volume);
             bool hold = !s->audible() || held;
             if (hold != p.paused) mixer_.setPaused(p.voice, hold);
             p.paused = hold;
+        }
+        ++i;
+    }
+    for (size_t i = 0; i < lingering_.size();) {
+        Lingering& l = lingering_[i];
+        int fading = ++l.frames - kHoldFrames;
+        if (fading >= kFadeFrames || !mixer_.playing(l.voice)) {
+            mixer_.stop(l.voice);
+            lingering_.erase(lingering_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (fading > 0) {
+            l.level = l.volume * (1.0f - static_cast<float>(fading) / kFadeFrames);
+            mixer_.setVolume(l.voice, l.level);
         }
         ++i;
     }
@@ -63,10 +95,15 @@ void GameAudio::update(bool held) {
         Playback p;
         p.source = s;
         p.serial = s->playSerial();
-        p.voice = mixer_.start(mixer_.find(s->clip), s->volume, s->loop);
-        if (p.voice >= 0 && (!s->audible() || held)) {
-            mixer_.setPaused(p.voice, true);
-            p.paused = true;
+        p.sound = mixer_.find(s->clip);
+        p.loop = s->loop;
+        p.volume = s->volume;
+        p.voice = adopt(p.sound, s->loop, s->volume);
+        if (p.voice >= 0) mixer_.setVolume(p.voice, s->volume);
+        else p.voice = mixer_.start(p.sound, s->volume, s->loop);
+        if (p.voice >= 0) {
+            p.paused = !s->audible() || held;
+            mixer_.setPaused(p.voice, p.paused); // an adopted voice may have been held
         }
         playing_.push_back(p);
     }

@@ -1,5 +1,6 @@
 // The game's own mix rendered offline over a stretch of each stage as the autopilot plays it, once whole and once
-// with every effect muted: the shots, hits and explosions stand out of the music, and no sample clips.
+// with every effect muted: the shots, hits and explosions stand out of the music, and no sample clips. Music that
+// two scenes share runs on across the change of scene.
 #include "platform/GameAudio.h"
 
 #include "app/Autopilot.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -120,6 +122,51 @@ protected:
         }
     }
 };
+
+// Plays `frames` frames of whatever scene is loaded into `out`.
+void listen(GameAudio& audio, std::vector<int16_t>& out, int frames, const std::function<void()>& frame) {
+    for (int f = 0; f < frames; ++f) {
+        frame();
+        audio.update();
+        size_t at = out.size();
+        out.resize(at + 2 * kPerFrame);
+        audio.render(out.data() + at, kPerFrame);
+    }
+}
+
+TEST_F(GameAudioTest, MusicTheNextSceneStartsTooRunsOnAcrossTheChangeAndOtherwiseFadesOut) {
+    registerSoundLengths();
+    auto musicScene = [](const char* clip) {
+        return [clip](Scene& s) {
+            auto& music = s.create("Music").addComponent<AudioSource>();
+            music.clip = clip;
+            music.loop = true;
+            music.playOnEnable = true;
+        };
+    };
+    auto step = [this] { frame(); };
+    // Straight through: one scene, twelve seconds (past the song's intro).
+    audio().reset();
+    loadScene(musicScene(sounds::kMusicMenu));
+    std::vector<int16_t> through;
+    listen(audio(), through, 720, step);
+    // The same with a change of scene halfway, the next scene starting the same song.
+    audio().reset();
+    loadScene(musicScene(sounds::kMusicMenu));
+    std::vector<int16_t> changed;
+    listen(audio(), changed, 360, step);
+    loadScene(musicScene(sounds::kMusicMenu));
+    listen(audio(), changed, 360, step);
+    ASSERT_EQ(changed.size(), through.size());
+    EXPECT_TRUE(changed == through) << "the song started over at the change";
+    // A scene without it: the song holds a second, then fades out within two more.
+    loadScene([](Scene&) {});
+    std::vector<int16_t> after;
+    listen(audio(), after, 240, step);
+    EXPECT_GT(rms(after, kPerFrame * 30, kPerFrame * 20), 300);
+    EXPECT_EQ(rms(after, kPerFrame * 200, kPerFrame * 40), 0);
+    audio().reset();
+}
 
 TEST_F(GameAudioTest, TheFirstStageSoundsItsShotsHitsAndExplosionsOverTheMusic) {
     expectFightHeard("QelPScene1-FP", 45 * 60, {sounds::kPlayerShot, sounds::kHit, sounds::kExplosion});
