@@ -27,7 +27,7 @@ constexpr Flag kFlags[] = {
     {"--frames", true, Scope::Play},       {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
     {"--input", true, Scope::Play},        {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
     {"--dump-every", true, Scope::Play},   {"--invulnerable", false, Scope::Play}, {"--autopilot", false, Scope::Play},
-    {"--difficulty", true, Scope::Play},   {"--record", true, Scope::Play},
+    {"--difficulty", true, Scope::Play},   {"--record", true, Scope::Play},    {"--audio-out", true, Scope::Play},
 };
 
 // Sets a flag that takes no value.
@@ -61,6 +61,7 @@ bool store(const std::string& name, const std::string& v, CommandLine& out, std:
     if (name == "--input") return text(out.inputFile, "a file name");
     if (name == "--screenshot") return text(out.screenshot, "a file name");
     if (name == "--record") return text(out.recordFile, "a file name");
+    if (name == "--audio-out") return text(out.audioOut, "a file name");
     if (name == "--difficulty") {
         if (!text(out.difficulty, "Normal or Original")) return false;
         if (v != "Normal" && v != "Original") return fail("--difficulty is Normal or Original, not '" + v + "'");
@@ -90,14 +91,14 @@ const std::string& CommandLine::usage() {
     static const std::string text =
         "usage: qel [--headless] [--scene NAME] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
         "           [--screenshot FILE.png --at-frame N] [--dump-state] [--dump-every N] [--invulnerable]\n"
-        "           [--autopilot [--difficulty Normal|Original]] [--record FILE]\n"
+        "           [--autopilot [--difficulty Normal|Original]] [--record FILE] [--audio-out FILE.raw]\n"
         "       qel save show [FILE] [--data-dir DIR]\n"
         "       qel save import FILE [--data-dir DIR]\n"
         "       qel -h | --help | --version\n"
         "\n"
         "Play the game in a window, or run it without one (--headless) for scripts and tests.\n"
         "\n"
-        "  --headless             no window and no sound: frames of exactly 1/60 s, as fast as it goes\n"
+        "  --headless             no window and no sound device: frames of exactly 1/60 s, as fast as it goes\n"
         "  --scene NAME           start in the scene NAME instead of the splash\n"
         "  --frames N             stop after N frames (a headless run stops after 36000, ten minutes of game;\n"
         "                         with --autopilot after 216000, an hour; a recorded run at its own end)\n"
@@ -122,6 +123,8 @@ const std::string& CommandLine::usage() {
         "  --autopilot            the game plays itself through the same touches a finger makes: through the menus\n"
         "                         to a new mission, then the stages; headless, the run ends back at the main menu\n"
         "  --difficulty D         the autopilot's difficulty: Normal (the default) or Original\n"
+        "  --audio-out FILE.raw   with --headless: mix the game's sound as it would play into FILE, raw signed\n"
+        "                         16-bit little-endian stereo at 44100 Hz, 735 frames of sound per game frame\n"
         "  save show [FILE]       print a save file as JSON (default: the save in the data directory)\n"
         "  save import FILE       check FILE and make it the save in the data directory\n"
         "  -h, --help             print this help\n"
@@ -189,6 +192,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
     }
     if (!out.screenshot.empty() != out.atFrame.has_value()) {
         error = "--screenshot and --at-frame go together";
+        return false;
+    }
+    if (!out.audioOut.empty() && !out.headless) {
+        error = "--audio-out goes with --headless";
         return false;
     }
     if (!out.difficulty.empty() && !out.autopilot) {

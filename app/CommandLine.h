@@ -21,6 +21,7 @@ struct CommandLine {
     bool autopilot = false;
     std::string difficulty;      // with --autopilot: "Normal" (when empty) or "Original"
     std::string recordFile;
+    std::string audioOut;        // with --headless: the mixed sound, rendered offline into this file
     bool help = false;
     bool version = false;
     // `qel save ...`: the words after "save" (the action and its file) go to the save command.

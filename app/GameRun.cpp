@@ -168,6 +168,10 @@ int GameRun::finish() {
         std::cerr << "qel: " << why << "\n";
         status_ = 1;
     }
+    if (std::string why; !platform_->close(why)) {
+        std::cerr << "qel: " << why << "\n";
+        status_ = 1;
+    }
     // Beside the state lines, the state at exit is a line of its own too.
     const int indent = cl_.dumpEvery ? -1 : 2;
     if (cl_.dumpState && !stdoutLost_ && printState(stateLine(indent)) != 0) status_ = 1;

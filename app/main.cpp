@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Platform> platform;
     if (cl.headless) {
-        platform = std::make_unique<HeadlessPlatform>();
+        auto headless = std::make_unique<HeadlessPlatform>();
+        if (!cl.audioOut.empty() && !headless->recordAudio(cl.audioOut, error)) return runError(error);
+        platform = std::move(headless);
     } else {
 #if defined(QEL_WITH_SDL)
         auto sdl = std::make_unique<SdlPlatform>();

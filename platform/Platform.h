@@ -15,4 +15,9 @@ public:
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     // Seconds the last frame took, as this backend measures time.
     virtual float frameSeconds() = 0;
+    // Finishes what the backend writes as it runs; false with the reason when some of it could not be written.
+    virtual bool close(std::string& error) {
+        (void)error;
+        return true;
+    }
 };

@@ -35,32 +35,43 @@ double wave(Waveform w, double phase, Noise& noise) {
 // One-pole low-pass; softens square and saw edges and shapes noise.
 struct LowPass {
     double y = 0;
-    double run(double x, double cutoffHz, double rate) {
-        double a = 1.0 - std::exp(-kTwoPi * std::min(cutoffHz, rate * 0.45) / rate);
+    double a = 1;
+    void setCutoff(double cutoffHz, double rate) { a = 1.0 - std::exp(-kTwoPi * std::min(cutoffHz, rate * 0.45) / rate); }
+    double run(double x) {
         y += a * (x - y);
         return y;
     }
 };
 
+// Pitch, vibrato and filter cut-off move slowly: they are worked out once per this many samples, not per sample.
+constexpr size_t kControl = 16;
+
 void renderTone(const SoundTone& t, int rate, std::vector<double>& left, std::vector<double>& right) {
     Noise noise;
     LowPass lp;
+    if (t.wave != Waveform::Noise) lp.setCutoff(6000, rate);
+    const bool filtered = t.wave == Waveform::Square || t.wave == Waveform::Saw;
     size_t start = static_cast<size_t>(std::max(0.0f, t.delay) * static_cast<float>(rate));
     size_t count = static_cast<size_t>(std::max(0.0f, t.duration) * static_cast<float>(rate));
-    double phase = 0;
+    double phase = 0, inc = 0;
     double f0 = std::max(1.0f, t.startFrequency), f1 = std::max(1.0f, t.endFrequency);
     for (size_t i = 0; i < count && start + i < left.size(); ++i) {
         double sec = static_cast<double>(i) / rate;
-        double k = t.duration > 0 ? sec / t.duration : 0;
-        double freq = f0 * std::pow(f1 / f0, k);
-        if (t.vibratoDepth > 0) freq *= std::pow(2.0, t.vibratoDepth * std::sin(kTwoPi * t.vibratoRate * sec) / 12.0);
+        if (i % kControl == 0) {
+            double k = t.duration > 0 ? sec / t.duration : 0;
+            double freq = f0 * std::pow(f1 / f0, k);
+            if (t.vibratoDepth > 0)
+                freq *= std::pow(2.0, t.vibratoDepth * std::sin(kTwoPi * t.vibratoRate * sec) / 12.0);
+            if (t.wave == Waveform::Noise) lp.setCutoff(freq, rate);
+            inc = freq / rate;
+        }
         double s;
         if (t.wave == Waveform::Noise) {
-            s = lp.run(noise.next(), freq, rate) * 2.0;
+            s = lp.run(noise.next()) * 2.0;
         } else {
-            phase += freq / rate;
+            phase += inc;
             s = wave(t.wave, phase, noise);
-            if (t.wave != Waveform::Sine && t.wave != Waveform::Triangle) s = lp.run(s, 6000, rate);
+            if (filtered) s = lp.run(s);
         }
         double env = 1.0;
         if (t.attack > 0 && sec < t.attack) env = sec / t.attack;
@@ -69,6 +80,45 @@ void renderTone(const SoundTone& t, int rate, std::vector<double>& left, std::ve
         double v = s * env * t.volume;
         left[start + i] += v;
         right[start + i] += v;
+    }
+}
+
+void renderNote(const SoundVoice& voice, int pitch, double dur, int rate, Noise& noise, LowPass& lp, double gl,
+                double gr, double* left, double* right, size_t count) {
+    const bool bendy = voice.pitchDrop > 0 || voice.vibratoDepth > 0;
+    const bool filtered = voice.wave == Waveform::Square || voice.wave == Waveform::Saw;
+    const double rel = std::max(0.004, static_cast<double>(voice.release));
+    // The pluck's fall, exp(-t / pluck), as one factor per sample.
+    const double fall = voice.pluck > 0 ? std::exp(-1.0 / (voice.pluck * rate)) : 1.0;
+    double pluck = 1.0;
+    double phase = 0, inc = 0;
+    if (filtered) lp.setCutoff(4500, rate);
+    for (size_t i = 0; i < count; ++i) {
+        double sec = static_cast<double>(i) / rate;
+        if (i == 0 || (bendy && i % kControl == 0)) {
+            double p = pitch;
+            if (voice.pitchDrop > 0) p -= voice.pitchDrop * std::min(1.0, sec / 0.12);
+            double freq = midiToHz(p);
+            if (voice.vibratoDepth > 0 && sec > 0.15)
+                freq *= std::pow(2.0, voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoRate * sec) / 12.0);
+            if (voice.wave == Waveform::Noise) lp.setCutoff(freq, rate);
+            inc = freq / rate;
+        }
+        double s;
+        if (voice.wave == Waveform::Noise) {
+            s = lp.run(noise.next()) * 1.5;
+        } else {
+            phase += inc;
+            s = wave(voice.wave, phase, noise);
+            if (filtered) s = lp.run(s);
+        }
+        double env = pluck;
+        pluck *= fall;
+        if (voice.attack > 0 && sec < voice.attack) env *= sec / voice.attack;
+        double remain = dur - sec;
+        if (remain < rel) env *= std::max(0.0, remain / rel);
+        left[i] += s * env * gl;
+        right[i] += s * env * gr;
     }
 }
 
@@ -89,33 +139,9 @@ void renderVoice(const SoundVoice& voice, double tempo, int rate, std::vector<do
         for (const Note& n : voice.notes) {
             double dur = std::max(0.0f, n.beats) * secPerBeat;
             size_t count = static_cast<size_t>(dur * rate);
-            if (n.pitch >= 0) {
-                double phase = 0;
-                for (size_t i = 0; i < count && cursor + i < total; ++i) {
-                    double sec = static_cast<double>(i) / rate;
-                    double pitch = n.pitch;
-                    if (voice.pitchDrop > 0) pitch -= voice.pitchDrop * std::min(1.0, sec / 0.12);
-                    double freq = midiToHz(pitch);
-                    if (voice.vibratoDepth > 0 && sec > 0.15)
-                        freq *= std::pow(2.0, voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoRate * sec) / 12.0);
-                    double s;
-                    if (voice.wave == Waveform::Noise) {
-                        s = lp.run(noise.next(), freq, rate) * 1.5;
-                    } else {
-                        phase += freq / rate;
-                        s = wave(voice.wave, phase, noise);
-                        if (voice.wave == Waveform::Square || voice.wave == Waveform::Saw) s = lp.run(s, 4500, rate);
-                    }
-                    double env = 1.0;
-                    if (voice.attack > 0 && sec < voice.attack) env = sec / voice.attack;
-                    if (voice.pluck > 0) env *= std::exp(-sec / voice.pluck);
-                    double remain = dur - sec;
-                    double rel = std::max(0.004, static_cast<double>(voice.release));
-                    if (remain < rel) env *= std::max(0.0, remain / rel);
-                    left[cursor + i] += s * env * gl;
-                    right[cursor + i] += s * env * gr;
-                }
-            }
+            if (n.pitch >= 0)
+                renderNote(voice, n.pitch, dur, rate, noise, lp, gl, gr, left.data() + cursor, right.data() + cursor,
+                           std::min(count, total - cursor));
             cursor += count;
             if (cursor >= total) break;
         }

@@ -1,6 +1,8 @@
 // Small builders the front-end screens share: placing widgets, full-screen images and text lines.
 #pragma once
 
+#include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,16 @@
 #include <string>
 
 namespace frontend {
+// The menu theme, from the title card to the mission banner; each menu scene starts it as it opens.
+inline AudioSource& menuMusic(Scene& scene) {
+    auto& music = scene.create("MenuMusic").addComponent<AudioSource>();
+    music.clip = sounds::kMusicMenu;
+    music.loop = true;
+    music.volume = 0.8f;
+    music.playOnEnable = true;
+    return music;
+}
+
 // The screens' camera: the stages' top-down one, so world-space art and the screen agree, over `background`.
 inline Camera& screenCamera(Scene& scene, Color background) {
     GameObject& cam = scene.create("Main Camera");

@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/LanguageSelectTexts.h"
+#include "content/scenes/FrontEndUi.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -159,6 +160,8 @@ void buildLanguageSelect(Scene& scene) {
     accept1.clip = sounds::kUiClick;
     auto& accept2 = spanish.gameObject().addComponent<AudioSource>();
     accept2.clip = sounds::kUiClick;
+
+    frontend::menuMusic(scene);
 
     auto& screen = scene.create("QelLanguageSelect").addComponent<QelLanguageSelect>();
     screen.audioAceptar1 = &accept1;

@@ -256,6 +256,8 @@ void buildMainMenu(Scene& scene) {
     saveObj.addComponent<JSONController>();
     auto& save = saveObj.addComponent<SaveScript>();
 
+    frontend::menuMusic(scene);
+
     // ---- camera, its spots and the room
     const RoomCamera roomCamera = buildRoomCamera(scene, sounds::kPickup);
     GameObject& cam = roomCamera.camera;

@@ -97,11 +97,7 @@ void buildSplash(Scene& scene) {
     FadeKit kit = addFadeKit(scene);
 
     GameObject& splash = scene.create("SplashScreen");
-    auto& music = splash.addComponent<AudioSource>();
-    music.clip = sounds::kMusicStage1;
-    music.loop = true;
-    music.volume = 0.8f;
-    music.playOnEnable = true;
+    AudioSource& music = frontend::menuMusic(scene);
     auto& s = splash.addComponent<StartSplashScreen>();
     s.animTeamLogo = &logoAnim;
     s.imagenNormalDog = kEmblemDogArt;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -162,25 +163,218 @@ SoundRecipe music(const char* name, float tempo, const std::vector<Chord>& chord
     return s;
 }
 
+// ---------------------------------------------------------------- songs in sections
+
+// What a song is made from: two halves of a progression (four chords of one bar each), a melody of four bars over
+// each, and whether its drums drive.
+struct Theme {
+    const char* name;
+    float tempo;
+    std::vector<Chord> chordsA, chordsB;
+    const char* melody; // eight bars: the first four over chordsA, the rest over chordsB
+    bool driving;
+    int lift = 0; // semitones the variations and the bridge climb above the themes
+};
+
+// The notes of `notes` from beat `from` for `beats` beats; a note across either edge is cut there.
+std::vector<Note> slice(const std::vector<Note>& notes, float from, float beats) {
+    std::vector<Note> out;
+    float at = 0;
+    for (const Note& n : notes) {
+        float a = std::max(at, from), b = std::min(at + n.beats, from + beats);
+        if (b > a + 1e-4f) out.push_back({n.pitch, b - a});
+        at += n.beats;
+    }
+    return out;
+}
+
+std::vector<Note> transposed(std::vector<Note> notes, int semitones) {
+    for (Note& n : notes)
+        if (n.pitch >= 0) n.pitch += semitones;
+    return notes;
+}
+
+enum class Part { Intro, A, B, A2, B2, Break, C };
+
+// One section of four bars. Each kind takes the theme's material and lays it out differently, so the song has
+// an opening, two themes, their variations, a bridge and a break without a bar of new synthesis for each.
+SoundRecipe section(const Theme& t, Part part) {
+    const std::vector<Note> melody = parseNotes(t.melody);
+    const bool second = part == Part::B || part == Part::B2;
+    std::vector<Chord> chords = second ? t.chordsB : t.chordsA;
+    std::vector<Note> line = slice(melody, second ? 16.0f : 0.0f, 16);
+    if (part == Part::C) {
+        // The bridge: the first theme backwards over its chords backwards, so each note keeps its chord.
+        std::reverse(chords.begin(), chords.end());
+        std::reverse(line.begin(), line.end());
+    }
+    if (t.lift && (part == Part::A2 || part == Part::B2 || part == Part::C)) {
+        for (Chord& c : chords) c.root += t.lift;
+        line = transposed(std::move(line), t.lift);
+    }
+    SoundRecipe s;
+    s.tempo = t.tempo;
+    s.volume = 0.8f;
+    auto leadOf = [](std::vector<Note> notes, Waveform w, float volume) {
+        SoundVoice v = lead("", volume);
+        v.notes = std::move(notes);
+        v.wave = w;
+        return v;
+    };
+    switch (part) {
+    case Part::Intro:
+        // Pads and a quiet arpeggio; a driving song opens on its drums and bass instead.
+        s.voices.push_back(pad(chords, 1, 0.08f));
+        s.voices.push_back(pad(chords, 2, 0.07f));
+        if (t.driving) {
+            s.voices.push_back(bassLine(chords, 0.2f));
+            addDrums(s, false);
+        } else {
+            s.voices.push_back(arpeggio(chords, 0.07f));
+        }
+        break;
+    case Part::A:
+    case Part::B:
+    case Part::C:
+        s.voices.push_back(bassLine(chords, 0.22f));
+        s.voices.push_back(arpeggio(chords, 0.10f));
+        s.voices.push_back(pad(chords, 1, 0.07f));
+        s.voices.push_back(pad(chords, 2, 0.06f));
+        s.voices.push_back(leadOf(line, part == Part::C ? Waveform::Triangle : Waveform::Square,
+                                  part == Part::C ? 0.16f : 0.11f));
+        addDrums(s, t.driving);
+        break;
+    case Part::A2:
+    case Part::B2: {
+        // The theme an octave up on a softer voice, its old register doubled below on a saw, drums pushed on.
+        s.voices.push_back(bassLine(chords, 0.22f));
+        s.voices.push_back(pad(chords, 1, 0.07f));
+        s.voices.push_back(pad(chords, 0, 0.06f));
+        s.voices.push_back(leadOf(transposed(line, 12), Waveform::Triangle, 0.14f));
+        SoundVoice low = leadOf(line, Waveform::Saw, 0.05f);
+        low.pan = 0.25f;
+        s.voices.push_back(low);
+        addDrums(s, true);
+        break;
+    }
+    case Part::Break:
+        // Drums, bass and one held pad: room to breathe before the themes come back.
+        s.voices.push_back(bassLine(chords, 0.2f));
+        s.voices.push_back(pad(chords, 1, 0.06f));
+        addDrums(s, t.driving);
+        break;
+    }
+    return s;
+}
+
+// Intro once, then at least `minSeconds` of sections in an order that does not repeat itself.
+SongRecipe song(const Theme& t, float minSeconds) {
+    static constexpr Part kKinds[] = {Part::Intro, Part::A, Part::B, Part::A2, Part::B2, Part::Break, Part::C};
+    static constexpr Part kOrder[] = {Part::A,  Part::B, Part::A2, Part::B2,    Part::Break, Part::A,
+                                      Part::B,  Part::C, Part::A2, Part::B2,    Part::C,     Part::Break,
+                                      Part::A2, Part::B, Part::C,  Part::B2,    Part::A,     Part::Break,
+                                      Part::C,  Part::B, Part::A2, Part::Break, Part::B2,    Part::A};
+    SongRecipe s;
+    s.name = t.name;
+    for (Part k : kKinds) s.sections.push_back(section(t, k));
+    s.order.push_back(0);
+    s.loopFrom = 1;
+    for (Part k : kOrder) {
+        s.order.push_back(static_cast<int>(k));
+        if (s.loopLength() >= minSeconds) break;
+    }
+    return s;
+}
+
+std::vector<SongRecipe> buildSongs() {
+    constexpr float kMinLoop = 95; // seconds before any song repeats
+    const Theme themes[] = {
+        // Heroic A minor for the first stage.
+        {sounds::kMusicStage1, 126, {{45, true}, {41, false}, {48, false}, {43, false}},
+         {{45, true}, {41, false}, {43, false}, {40, false}},
+         "E5:1 A5:1 G5:0.5 E5:0.5 C5:1 F5:1.5 E5:0.5 C5:1 A4:1 G4:1 C5:1 E5:1 G5:1 D5:1.5 B4:0.5 G4:2 "
+         "E5:1 A5:1 B5:0.5 C6:0.5 B5:1 A5:1.5 G5:0.5 F5:1 E5:1 D5:1 G5:1 F5:0.5 E5:0.5 D5:1 "
+         "E5:1 G#5:1 B5:2",
+         false},
+        // Tense D minor for the snake.
+        {sounds::kMusicStage2, 140, {{38, true}, {46, false}, {48, false}, {45, false}},
+         {{38, true}, {46, false}, {43, true}, {45, false}},
+         "D5:0.5 r:0.5 D5:0.5 F5:0.5 A5:1 G5:1 F5:1 D5:1 Bb4:1 D5:1 E5:0.5 r:0.5 E5:0.5 G5:0.5 C6:1 "
+         "Bb5:1 A5:2 E5:1 C#5:1 D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:1 A5:1 Bb5:1.5 A5:0.5 F5:1 D5:1 "
+         "G5:1 Bb5:1 A5:0.5 G5:0.5 F5:1 E5:1 C#5:1 A4:2",
+         true},
+        // Driving E minor for the final boss.
+        {sounds::kMusicStage3, 152, {{40, true}, {48, false}, {50, false}, {47, false}},
+         {{40, true}, {48, false}, {45, true}, {47, false}},
+         "E5:0.75 E5:0.25 G5:0.5 B5:0.5 E6:1 D6:1 C6:1 B5:0.5 A5:0.5 G5:1 E5:1 F#5:0.75 F#5:0.25 "
+         "A5:0.5 D6:0.5 F#6:1 E6:1 D#6:2 B5:1 F#5:1 G5:0.5 B5:0.5 E6:0.5 G6:0.5 F#6:1 E6:1 "
+         "E6:1 C6:1 G5:1 E5:1 A5:0.5 C6:0.5 E6:0.5 A6:0.5 G6:1 E6:1 D#6:1 F#6:1 B6:2",
+         true},
+        // Relentless C minor for the final phase of the last fight: faster than the level's music, and its
+        // variations climb a tone above the themes.
+        {sounds::kMusicFinalBattle, 164, {{36, true}, {44, false}, {41, true}, {43, false}},
+         {{36, true}, {44, false}, {41, true}, {43, false}},
+         "C5:0.5 C5:0.5 Eb5:0.5 G5:0.5 C6:1 Bb5:1 Ab5:1 G5:0.5 F5:0.5 Eb5:1 G5:1 "
+         "F5:0.5 F5:0.5 Ab5:0.5 C6:0.5 F6:1 Eb6:1 D6:2 B5:1 G5:1 "
+         "C6:0.5 Eb6:0.5 G6:1 F6:1 Eb6:1 Ab5:1 C6:1 Eb6:1 D6:1 "
+         "C6:1 Bb5:1 Ab5:0.5 G5:0.5 F5:1 G5:1 B5:1 D6:2",
+         true, 2},
+        // Bright C major for the squad setting out, and again as it regroups.
+        {sounds::kMusicOpening, 100, {{48, false}, {45, true}, {41, false}, {43, false}},
+         {{48, false}, {45, true}, {41, false}, {43, false}},
+         "G4:1 C5:1 E5:1 G5:1 F5:1.5 E5:0.5 D5:2 E5:1 F5:1 G5:1 A5:1 G5:3 r:1 "
+         "A5:1 G5:1 F5:1 E5:1 D5:1.5 E5:0.5 F5:2 E5:1 D5:1 C5:1 B4:1 C5:4",
+         false},
+        // Slow, hollow A minor while the belt is too quiet.
+        {sounds::kMusicOuterBelt, 88, {{45, true}, {45, true}, {41, false}, {40, false}},
+         {{45, true}, {38, true}, {41, false}, {40, false}},
+         "A4:2 r:1 C5:1 B4:2 E4:2 A4:1 B4:1 C5:1 D5:1 E5:3 r:1 "
+         "F5:2 E5:1 D5:1 C5:2 B4:2 A4:1 G#4:1 A4:1 B4:1 E4:4",
+         false},
+        // The squad's theme again, broader, in G major: the mission is over.
+        {sounds::kMusicEnding, 92, {{43, false}, {40, true}, {36, false}, {38, false}},
+         {{43, false}, {47, true}, {36, false}, {38, false}},
+         "D5:1 G5:1 B5:1 D6:1 C6:1.5 B5:0.5 A5:2 B5:1 C6:1 D6:1 E6:1 D6:3 r:1 "
+         "E6:1 D6:1 C6:1 B5:1 A5:1.5 B5:0.5 C6:2 B5:1 A5:1 G5:1 F#5:1 G5:4",
+         false},
+        // A calm F major for the menus: the hangar before the mission.
+        {sounds::kMusicMenu, 96, {{41, false}, {38, true}, {46, false}, {48, false}},
+         {{41, false}, {45, true}, {46, false}, {48, false}},
+         "A4:2 C5:1 F5:1 E5:2 D5:2 F5:1.5 E5:0.5 D5:1 A4:1 C5:4 "
+         "A4:1 C5:1 F5:1 A5:1 G5:2 E5:2 D5:1 E5:1 F5:1 G5:1 F5:4",
+         false},
+    };
+    std::vector<SongRecipe> v;
+    for (const Theme& t : themes) v.push_back(song(t, kMinLoop));
+    return v;
+}
+
 std::vector<SoundRecipe> buildSounds() {
     using W = Waveform;
     std::vector<SoundRecipe> v;
-    auto effect = [&](const char* name, std::vector<SoundTone> tones, bool loop = false) {
+    auto effect = [&](const char* name, std::vector<SoundTone> tones, bool loop = false, int maxVoices = 4) {
         SoundRecipe s;
         s.name = name;
         s.tones = std::move(tones);
         s.loop = loop;
+        s.maxVoices = maxVoices;
         v.push_back(std::move(s));
     };
 
-    effect(sounds::kPlayerShot, {tone(W::Square, 1400, 520, 0.11f, 0.16f), tone(W::Sine, 2100, 900, 0.07f, 0.12f)});
-    effect(sounds::kEnemyShot, {tone(W::Saw, 620, 240, 0.17f, 0.14f), tone(W::Sine, 300, 150, 0.12f, 0.12f)});
-    effect(sounds::kHit, {tone(W::Noise, 7000, 1500, 0.10f, 0.35f), tone(W::Square, 320, 110, 0.09f, 0.14f)});
+    // The gun fires five times a second: a short, soft blip that stays under the music, two at most at once.
+    effect(sounds::kPlayerShot, {tone(W::Triangle, 1250, 560, 0.07f, 0.4f, 0, 0.002f, 0.04f),
+                                 tone(W::Sine, 2400, 1100, 0.04f, 0.12f, 0, 0.001f, 0.03f)},
+           false, 2);
+    effect(sounds::kEnemyShot, {tone(W::Saw, 620, 240, 0.15f, 0.12f), tone(W::Sine, 300, 150, 0.12f, 0.12f)}, false,
+           3);
+    effect(sounds::kHit, {tone(W::Noise, 7000, 1500, 0.09f, 0.35f), tone(W::Square, 320, 110, 0.08f, 0.14f)}, false, 3);
     effect(sounds::kExplosion, {tone(W::Noise, 3500, 180, 0.75f, 0.6f, 0, 0.002f, 0.65f),
-                                tone(W::Sine, 130, 38, 0.55f, 0.55f, 0, 0.002f, 0.45f)});
+                                tone(W::Sine, 130, 38, 0.55f, 0.55f, 0, 0.002f, 0.45f)},
+           false, 4);
     effect(sounds::kBigExplosion, {tone(W::Noise, 4500, 110, 1.7f, 0.65f, 0, 0.002f, 1.4f),
                                    tone(W::Sine, 95, 28, 1.3f, 0.6f, 0, 0.002f, 1.1f),
-                                   tone(W::Noise, 2400, 140, 1.1f, 0.45f, 0.18f, 0.002f, 0.9f)});
+                                   tone(W::Noise, 2400, 140, 1.1f, 0.45f, 0.18f, 0.002f, 0.9f)},
+           false, 2);
     {
         // The cannon winds up over two seconds: a rising growl under a climbing whine.
         SoundTone growl = tone(W::Saw, 55, 220, 2.1f, 0.35f, 0, 0.3f, 0.2f);
@@ -200,7 +394,8 @@ std::vector<SoundRecipe> buildSounds() {
     }
     effect(sounds::kPickup, {tone(W::Triangle, 660, 660, 0.09f, 0.3f, 0.00f, 0.003f, 0.05f),
                              tone(W::Triangle, 880, 880, 0.09f, 0.3f, 0.07f, 0.003f, 0.05f),
-                             tone(W::Triangle, 1320, 1320, 0.14f, 0.3f, 0.14f, 0.003f, 0.1f)});
+                             tone(W::Triangle, 1320, 1320, 0.14f, 0.3f, 0.14f, 0.003f, 0.1f)},
+           false, 2);
     {
         const float notes[5] = {1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f};
         std::vector<SoundTone> tones;
@@ -213,13 +408,14 @@ std::vector<SoundRecipe> buildSounds() {
         effect(sounds::kExtraLife, tones);
     }
     {
-        // Two bursts of a warbling ring, like a call coming in.
-        SoundTone a = tone(W::Square, 1100, 1100, 0.45f, 0.14f, 0, 0.01f, 0.05f);
-        a.vibratoDepth = 2.0f;
-        a.vibratoRate = 18;
-        SoundTone b = a;
-        b.delay = 0.65f;
-        effect(sounds::kIncomingCall, {a, b});
+        // Two soft bursts of a warbling ring, like a call coming in: sine and triangle, no bright edges.
+        SoundTone a = tone(W::Sine, 1100, 1100, 0.18f, 0.09f, 0, 0.01f, 0.06f);
+        a.vibratoDepth = 1.0f;
+        a.vibratoRate = 16;
+        SoundTone a2 = tone(W::Triangle, 550, 550, 0.18f, 0.03f, 0, 0.01f, 0.06f);
+        SoundTone b = a, b2 = a2;
+        b.delay = b2.delay = 0.3f;
+        effect(sounds::kIncomingCall, {a, a2, b, b2}, false, 1);
     }
     // Two falling blips, like a line hanging up.
     effect(sounds::kCallEnd, {tone(W::Sine, 880, 820, 0.09f, 0.22f, 0, 0.003f, 0.05f),
@@ -272,7 +468,8 @@ std::vector<SoundRecipe> buildSounds() {
         SoundTone jet = tone(W::Saw, 90, 260, 1.1f, 0.18f, 0, 0.05f, 0.6f);
         jet.vibratoDepth = 0.3f;
         jet.vibratoRate = 11;
-        effect(sounds::kShipFlyOff, {tone(W::Noise, 600, 5200, 1.2f, 0.32f, 0, 0.15f, 0.7f), jet});
+        // Ships sent off together share one roar.
+        effect(sounds::kShipFlyOff, {tone(W::Noise, 600, 5200, 1.2f, 0.32f, 0, 0.15f, 0.7f), jet}, false, 2);
     }
 
     {
@@ -303,53 +500,6 @@ std::vector<SoundRecipe> buildSounds() {
                                      tone(W::Sine, 80, 30, 1.8f, 0.5f, 0.3f, 0.01f, 1.2f)});
     }
 
-    // Heroic A minor for the first stage.
-    v.push_back(music(sounds::kMusicStage1, 126,
-                      {{45, true}, {41, false}, {48, false}, {43, false}, {45, true}, {41, false}, {43, false},
-                       {40, false}},
-                      "E5:1 A5:1 G5:0.5 E5:0.5 C5:1 F5:1.5 E5:0.5 C5:1 A4:1 G4:1 C5:1 E5:1 G5:1 D5:1.5 B4:0.5 G4:2 "
-                      "E5:1 A5:1 B5:0.5 C6:0.5 B5:1 A5:1.5 G5:0.5 F5:1 E5:1 D5:1 G5:1 F5:0.5 E5:0.5 D5:1 "
-                      "E5:1 G#5:1 B5:2",
-                      false));
-    // Tense D minor for the snake.
-    v.push_back(music(sounds::kMusicStage2, 140,
-                      {{38, true}, {46, false}, {48, false}, {45, false}, {38, true}, {46, false}, {43, true},
-                       {45, false}},
-                      "D5:0.5 r:0.5 D5:0.5 F5:0.5 A5:1 G5:1 F5:1 D5:1 Bb4:1 D5:1 E5:0.5 r:0.5 E5:0.5 G5:0.5 C6:1 "
-                      "Bb5:1 A5:2 E5:1 C#5:1 D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:1 A5:1 Bb5:1.5 A5:0.5 F5:1 D5:1 "
-                      "G5:1 Bb5:1 A5:0.5 G5:0.5 F5:1 E5:1 C#5:1 A4:2",
-                      true));
-    // Driving E minor for the final boss.
-    v.push_back(music(sounds::kMusicStage3, 152,
-                      {{40, true}, {48, false}, {50, false}, {47, false}, {40, true}, {48, false}, {45, true},
-                       {47, false}},
-                      "E5:0.75 E5:0.25 G5:0.5 B5:0.5 E6:1 D6:1 C6:1 B5:0.5 A5:0.5 G5:1 E5:1 F#5:0.75 F#5:0.25 "
-                      "A5:0.5 D6:0.5 F#6:1 E6:1 D#6:2 B5:1 F#5:1 G5:0.5 B5:0.5 E6:0.5 G6:0.5 F#6:1 E6:1 "
-                      "E6:1 C6:1 G5:1 E5:1 A5:0.5 C6:0.5 E6:0.5 A6:0.5 G6:1 E6:1 D#6:1 F#6:1 B6:2",
-                      true));
-    // Relentless C minor for the final phase of the last fight.
-    v.push_back(music(sounds::kMusicFinalBattle, 164,
-                      {{36, true}, {44, false}, {41, true}, {43, false}, {36, true}, {44, false}, {41, true},
-                       {43, false}},
-                      "C5:0.5 C5:0.5 Eb5:0.5 G5:0.5 C6:1 Bb5:1 Ab5:1 G5:0.5 F5:0.5 Eb5:1 G5:1 "
-                      "F5:0.5 F5:0.5 Ab5:0.5 C6:0.5 F6:1 Eb6:1 D6:2 B5:1 G5:1 "
-                      "C6:0.5 Eb6:0.5 G6:1 F6:1 Eb6:1 Ab5:1 C6:1 Eb6:1 D6:1 "
-                      "C6:1 Bb5:1 Ab5:0.5 G5:0.5 F5:1 G5:1 B5:1 D6:2",
-                      true));
-    // Bright C major for the squad setting out, and again as it regroups.
-    v.push_back(music(sounds::kMusicOpening, 100,
-                      {{48, false}, {45, true}, {41, false}, {43, false}, {48, false}, {45, true}, {41, false},
-                       {43, false}},
-                      "G4:1 C5:1 E5:1 G5:1 F5:1.5 E5:0.5 D5:2 E5:1 F5:1 G5:1 A5:1 G5:3 r:1 "
-                      "A5:1 G5:1 F5:1 E5:1 D5:1.5 E5:0.5 F5:2 E5:1 D5:1 C5:1 B4:1 C5:4",
-                      false));
-    // Slow, hollow A minor while the belt is too quiet.
-    v.push_back(music(sounds::kMusicOuterBelt, 88,
-                      {{45, true}, {45, true}, {41, false}, {40, false}, {45, true}, {38, true}, {41, false},
-                       {40, false}},
-                      "A4:2 r:1 C5:1 B4:2 E4:2 A4:1 B4:1 C5:1 D5:1 E5:3 r:1 "
-                      "F5:2 E5:1 D5:1 C5:2 B4:2 A4:1 G#4:1 A4:1 B4:1 E4:4",
-                      false));
     // A farewell in A minor.
     v.push_back(music(sounds::kMusicGameOver, 72,
                       {{45, true}, {40, false}, {41, false}, {40, false}, {45, true}, {38, true}, {40, false},
@@ -357,19 +507,12 @@ std::vector<SoundRecipe> buildSounds() {
                       "E5:2 D5:1 C5:1 B4:3 r:1 C5:2 B4:1 A4:1 G#4:3 r:1 "
                       "A4:1 B4:1 C5:1 D5:1 E5:2 C5:2 B4:2 A4:1 G#4:1 A4:4",
                       false));
-    // The squad's theme again, broader, in G major: the mission is over.
-    v.push_back(music(sounds::kMusicEnding, 92,
-                      {{43, false}, {40, true}, {36, false}, {38, false}, {43, false}, {47, true}, {36, false},
-                       {38, false}},
-                      "D5:1 G5:1 B5:1 D6:1 C6:1.5 B5:0.5 A5:2 B5:1 C6:1 D6:1 E6:1 D6:3 r:1 "
-                      "E6:1 D6:1 C6:1 B5:1 A5:1.5 B5:0.5 C6:2 B5:1 A5:1 G5:1 F#5:1 G5:4",
-                      false));
     // A bouncy F major jingle for the prize room.
     v.push_back(music(sounds::kMusicReward, 120,
                       {{41, false}, {38, true}, {46, false}, {48, false}, {41, false}, {38, true}, {46, false},
                        {48, false}},
                       "C5:0.5 F5:0.5 A5:0.5 C6:1.5 A5:0.5 C6:1 r:1 Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 G5:2 r:1 "
-                      "A5:0.5 Bb5:0.5 C6:1 D6:1 C6:0.5 A5:0.5 F5:1 G5:1 E5:1 F5:3 r:1",
+                      "A5:0.5 Bb5:0.5 C6:1 D6:1 C6:0.5 A5:0.5 F5:1 G5:1 E5:1 F5:3 r:11.5",
                       false));
     return v;
 }
@@ -380,6 +523,12 @@ const std::vector<SoundRecipe>& gameSounds() {
     return all;
 }
 
+const std::vector<SongRecipe>& gameSongs() {
+    static const std::vector<SongRecipe> all = buildSongs();
+    return all;
+}
+
 void registerSoundLengths() {
     for (const SoundRecipe& s : gameSounds()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
+    for (const SongRecipe& s : gameSongs()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
 }

@@ -44,10 +44,13 @@ inline constexpr const char* kMusicOuterBelt = "music_outer_belt"; // the quiet 
 inline constexpr const char* kMusicGameOver = "music_game_over";
 inline constexpr const char* kMusicEnding = "music_ending"; // the squad home again, under the results
 inline constexpr const char* kMusicReward = "music_reward"; // a light fanfare in the prize room
+inline constexpr const char* kMusicMenu = "music_menu";     // from the language screen to the mission banner
 } // namespace sounds
 
 // Every clip of the game, built once.
 const std::vector<SoundRecipe>& gameSounds();
+// Every piece of music made of sections, built once; played by name like a clip.
+const std::vector<SongRecipe>& gameSongs();
 // Tells the audio library how long each clip lasts, so that sources end on time with or without a sound device.
 void registerSoundLengths();
 // Notes from text such as "E5:1 G#5:0.5 r:0.5" (pitch name and octave, or r for a rest, then beats);

@@ -13,3 +13,18 @@ float SoundRecipe::length() const {
         }
     return len;
 }
+
+namespace {
+float orderLength(const SongRecipe& song, size_t from) {
+    float len = 0;
+    for (size_t i = from; i < song.order.size(); ++i) {
+        int s = song.order[i];
+        if (s >= 0 && s < static_cast<int>(song.sections.size())) len += song.sections[static_cast<size_t>(s)].length();
+    }
+    return len;
+}
+} // namespace
+
+float SongRecipe::length() const { return orderLength(*this, 0); }
+
+float SongRecipe::loopLength() const { return orderLength(*this, static_cast<size_t>(std::max(0, loopFrom))); }

@@ -47,7 +47,22 @@ struct SoundRecipe {
     float tempo = 120;              // beats per minute, for voices
     float volume = 1.0f;            // whole clip
     bool loop = false;
+    int maxVoices = 4;              // copies that may sound at once; a newer one replaces the oldest
 
     // Seconds the clip lasts: the latest tone end, or the longest voice.
     float length() const;
+};
+
+// A piece of music in sections, each synthesised once and played in `order`; a looped song comes back to
+// `order[loopFrom]`, so it runs far longer than the music it is made of before it repeats.
+struct SongRecipe {
+    std::string name;
+    std::vector<SoundRecipe> sections;
+    std::vector<int> order; // indices into sections
+    int loopFrom = 0;
+
+    // Seconds of one pass through the order.
+    float length() const;
+    // Seconds from `order[loopFrom]` to the end: how long the song runs before it repeats.
+    float loopLength() const;
 };

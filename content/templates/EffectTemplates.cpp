@@ -9,6 +9,8 @@
 #include "game/core/FPPoolID.h"
 #include "game/enemies/DestroyByTime.h"
 
+#include <algorithm>
+
 namespace {
 // Every effect is pooled and gives itself back after its lifetime.
 void effectRoot(GameObject& root, float seconds) {
@@ -16,6 +18,14 @@ void effectRoot(GameObject& root, float seconds) {
     auto& life = root.addComponent<DestroyByTime>();
     life.originalLifeTime = seconds;
     life.lifetime = seconds;
+}
+
+// The effect's sound, played each time the pool hands it out; the mixer caps how many sound at once.
+void voice(GameObject& root, const char* clip, float volume = 1.0f) {
+    auto& a = root.addComponent<AudioSource>();
+    a.clip = clip;
+    a.volume = volume;
+    a.playOnEnable = true;
 }
 
 struct BurstLook {
@@ -61,11 +71,13 @@ ParticleSystem& burst(GameObject& g, const BurstLook& l) {
 void buildEnemyMuzzle(GameObject& root) {
     effectRoot(root, 0.3f);
     burst(root, {6, 2.5f, 0.14f, 0.5f, 0, {1.0f, 0.55f, 0.9f, 1}, {1.0f, 0.1f, 0.4f, 0}, 2.5f, true, 30, {0, 0, -1}});
+    voice(root, sounds::kEnemyShot, 0.7f);
 }
 
 void buildSpark(GameObject& root) {
     effectRoot(root, 0.5f);
     burst(root, {10, 5.0f, 0.25f, 0.22f, 0, {1.0f, 1.0f, 0.75f, 1}, {1.0f, 0.5f, 0.1f, 0}, 2.5f});
+    voice(root, sounds::kHit, 0.6f);
 }
 
 void buildHit(GameObject& root) {
@@ -81,6 +93,7 @@ void explosion(GameObject& root, float seconds, float scale, int sparks) {
           {sparks, 9.0f * scale, 0.6f, 0.18f * scale, 0, {1.0f, 0.85f, 0.4f, 1}, {1.0f, 0.2f, 0.0f, 0}, 1.5f});
     burst(root.createChild("Embers"),
           {12, 1.0f * scale, 1.2f, 0.7f * scale, 0, {0.9f, 0.3f, 0.1f, 0.8f}, {0.25f, 0.1f, 0.2f, 0}, 1.0f, false});
+    voice(root, sounds::kExplosion, std::min(1.0f, 0.6f + 0.25f * scale));
 }
 
 void buildExplosionS(GameObject& root) { explosion(root, 1.5f, 1.0f, 22); }
@@ -93,6 +106,7 @@ void buildMuzzleFlash(GameObject& root) {
     look.sortingOrder = 5;
     // A few quick sparks thrown forward, up the field.
     burst(root, {6, 5.0f, 0.12f, 0.20f, 0.0f, {0.75f, 0.95f, 1, 1}, {0.2f, 0.6f, 1, 0}, 0, true, 25, {0, 0, 1}});
+    voice(root, sounds::kPlayerShot);
 }
 
 void buildShotSpark(GameObject& root) {
@@ -101,11 +115,13 @@ void buildShotSpark(GameObject& root) {
     look.art = kSparkFlashArt;
     look.sortingOrder = 5;
     burst(root, {14, 6.0f, 0.28f, 0.22f, 0.0f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 0}, 2.0f});
+    voice(root, sounds::kHit, 0.8f);
 }
 
 void buildShipHit(GameObject& root) {
     effectRoot(root, 0.5f);
     burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {1, 0.55f, 0.45f, 1}, {1, 0.1f, 0.05f, 0}, 2.5f});
+    voice(root, sounds::kHit);
 }
 
 void buildShipExplosion(GameObject& root) {
@@ -116,17 +132,20 @@ void buildShipExplosion(GameObject& root) {
     burst(root.createChild("Debris"), {30, 10.0f, 0.6f, 0.16f, 0.0f, {1, 1, 0.85f, 1}, {1, 0.6f, 0.2f, 0}, 1.0f});
     burst(root.createChild("Smoke"),
           {18, 1.2f, 2.2f, 0.8f, 1.6f, {0.35f, 0.32f, 0.36f, 0.55f}, {0.15f, 0.14f, 0.18f, 0}, 0.8f, false});
+    voice(root, sounds::kBigExplosion);
 }
 
 void buildPowerUp(GameObject& root) {
     effectRoot(root, 1.5f);
     burst(root, {26, 2.6f, 0.8f, 0.24f, 0.0f, {0.55f, 1, 0.65f, 1}, {0.3f, 0.9f, 1, 0}, 1.2f});
+    voice(root, sounds::kPickup);
 }
 void buildHeal(GameObject& root) {
     effectRoot(root, 1.5f);
     // Green motes rising off the hull, and a quick bright ring.
     burst(root, {24, 1.8f, 0.9f, 0.22f, 0.0f, {0.5f, 1, 0.55f, 1}, {0.2f, 1, 0.4f, 0}, 1.5f, true, 50, {0, 0, 1}});
     burst(root.createChild("Ring"), {16, 4.0f, 0.3f, 0.2f, 0.0f, {0.85f, 1, 0.85f, 1}, {0.3f, 1, 0.5f, 0}, 4.0f});
+    voice(root, sounds::kPickup);
 }
 
 void buildAsteroidDust(GameObject& root) {
@@ -136,6 +155,7 @@ void buildAsteroidDust(GameObject& root) {
     burst(root.createChild("Chunks"),
           {14, 6.0f, 0.7f, 0.16f, 0.08f, {0.7f, 0.62f, 0.55f, 1}, {0.4f, 0.35f, 0.3f, 0}, 1.0f, false});
     burst(root.createChild("Sparks"), {8, 7.0f, 0.25f, 0.12f, 0, {1, 0.9f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}, 2.0f});
+    voice(root, sounds::kExplosion, 0.6f);
 }
 
 void buildMeteorBurst(GameObject& root) {
@@ -144,6 +164,7 @@ void buildMeteorBurst(GameObject& root) {
     burst(root, {10, 1.5f, 0.35f, 1.6f, 0.4f, {1, 0.95f, 0.8f, 1}, {1, 0.5f, 0.1f, 0}, 2.5f});
     burst(root.createChild("Droplets"), {30, 8.0f, 0.7f, 0.2f, 0, {1, 0.8f, 0.3f, 1}, {1, 0.25f, 0.0f, 0}, 1.2f});
     burst(root.createChild("Glow"), {12, 1.0f, 1.4f, 0.9f, 0.2f, {1, 0.45f, 0.1f, 0.7f}, {0.5f, 0.1f, 0.1f, 0}, 0.8f});
+    voice(root, sounds::kExplosion, 0.9f);
 }
 
 // A turret torn off the hull: a hot flash, shrapnel and a puff of black smoke.
@@ -163,9 +184,7 @@ void buildBossFinal(GameObject& root) {
     burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
     burst(root.createChild("Gas"),
           {40, 2.0f, 3.4f, 2.0f, 3.5f, {0.75f, 0.2f, 0.3f, 0.55f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
-    auto& boom = root.addComponent<AudioSource>();
-    boom.clip = sounds::kBigExplosion;
-    boom.playOnEnable = true;
+    voice(root, sounds::kBigExplosion);
 }
 } // namespace
 

@@ -3,6 +3,10 @@
 #include "content/sounds/GameSounds.h"
 #include "engine/render/Camera.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/SdlPainter.h"
 
@@ -13,7 +17,43 @@
 
 HeadlessPlatform::HeadlessPlatform() { registerSoundLengths(); }
 
+bool HeadlessPlatform::recordAudio(const std::string& path, std::string& error) {
+    audioFile_ = std::fopen(path.c_str(), "wb");
+    if (!audioFile_) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    audioPath_ = path;
+    audio_ = std::make_unique<GameAudio>();
+    audioBlock_.assign(2 * kFramesPerFrame, 0);
+    return true;
+}
+
+void HeadlessPlatform::present() {
+    if (!audio_) return;
+    audio_->update();
+    audio_->render(audioBlock_.data(), kFramesPerFrame);
+    if (std::fwrite(audioBlock_.data(), sizeof(int16_t), audioBlock_.size(), audioFile_) != audioBlock_.size())
+        audioFailed_ = true;
+}
+
+bool HeadlessPlatform::close(std::string& error) {
+    if (!audioFile_) return true;
+    bool ok = !audioFailed_;
+    int saved = errno;
+    if (std::fclose(audioFile_) != 0) ok = false, saved = errno;
+    audioFile_ = nullptr;
+    if (!ok) {
+        error = "cannot write " + audioPath_ + ": " + std::strerror(saved);
+        // Whole or not at all; a device such as /dev/full is left alone.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(audioPath_, ec)) std::filesystem::remove(audioPath_, ec);
+    }
+    return ok;
+}
+
 HeadlessPlatform::~HeadlessPlatform() {
+    if (audioFile_) std::fclose(audioFile_);
 #if defined(QEL_WITH_SDL)
     if (TTF_WasInit()) TTF_Quit();
 #endif

@@ -1,17 +1,13 @@
-// Plays what the scene's audio sources ask for through SDL2_mixer, with clips synthesised at start-up.
+// Plays the game's mix through the sound device: SDL2_mixer's device pulls every sample from GameAudio.
 #pragma once
 
 #if defined(QEL_WITH_SDL)
 
-#include "engine/core/Object.h"
-
-#include <SDL_mixer.h>
+#include "platform/GameAudio.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
-
-class AudioSource;
+#include <memory>
+#include <mutex>
 
 class SdlAudio {
 public:
@@ -22,29 +18,15 @@ public:
 
     // Opens the device and makes every clip; without a device the game runs silently (one log line).
     void open();
-    bool active() const { return open_; }
-    // Starts, stops, pauses and sets the volume of channels to match the sources; once per frame.
+    bool active() const { return audio_ != nullptr; }
+    // Matches the mixer's voices to the sources; once per frame.
     void update();
 
 private:
-    struct Clip {
-        std::string name;
-        std::vector<int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
-    // One (re)start of a source; kept after its channel ends so a finished one-shot is not started again.
-    struct Playback {
-        Ref<AudioSource> source;
-        long long serial = 0;
-        int channel = -1;
-        bool paused = false;
-    };
-    Mix_Chunk* find(const std::string& name) const;
+    static void fill(void* self, uint8_t* stream, int bytes);
 
-    bool open_ = false;
-    std::vector<Clip> clips_;
-    std::vector<Playback> playing_;
-    std::vector<AudioSource*> sources_;
+    std::unique_ptr<GameAudio> audio_;
+    std::mutex lock_; // the device's thread renders while the game's thread updates
 };
 
 #endif

@@ -33,6 +33,9 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     EXPECT_EQ(cl.difficulty, "Original");
     EXPECT_EQ(cl.recordFile, "run.input");
 
+    ASSERT_TRUE(CommandLine::parse({"--audio-out=mix.raw", "--headless"}, cl, err)) << err;
+    EXPECT_EQ(cl.audioOut, "mix.raw");
+
     ASSERT_TRUE(CommandLine::parse({}, cl, err));
     EXPECT_FALSE(cl.autopilot);
     EXPECT_TRUE(cl.difficulty.empty());
@@ -114,7 +117,8 @@ TEST(CommandLineTest, UsageNamesEveryFlagAndSubcommand) {
     const std::string usage = CommandLine::usage();
     for (const char* part : {"--headless", "--scene NAME", "--frames N", "--seed N", "--data-dir DIR", "--input FILE",
                              "--screenshot FILE.png", "--at-frame N", "--dump-state", "--dump-every N",
-                             "--invulnerable", "--autopilot", "--difficulty D", "--record FILE", "qel save show [FILE]",
+                             "--invulnerable", "--autopilot", "--difficulty D", "--record FILE", "--audio-out FILE.raw",
+                             "qel save show [FILE]",
                              "qel save import FILE", "-h, --help", "--version", "$XDG_DATA_HOME/qel",
                              "~/.local/share/qel"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
@@ -160,6 +164,8 @@ TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
         {{"--autopilot=yes"}, "--autopilot takes no value"},
         {{"--record", ""}, "--record needs a file name"},
         {{"--record=a", "--record=b"}, "--record given twice"},
+        {{"--audio-out", "mix.raw"}, "--audio-out goes with --headless"},
+        {{"--headless", "--audio-out="}, "--audio-out needs a file name"},
         {{"save", "show", "--autopilot"}, "--autopilot does not go with qel save"},
         {{"--headless", "save", "show"}, "--headless does not go with qel save"},
         {{"save", "show", "--bogus"}, "unknown argument '--bogus'"},

@@ -32,6 +32,11 @@ rc=$?
 [ "$rc" -eq 0 ] && cmp -s "$save" "$tmp/imported/Qelgamesave.save" && grep -qF "No space left" "$tmp/err" ||
     { echo "FAIL save import to a full stdout: exit $rc; stderr: $(cat "$tmp/err")"; fail=1; }
 
+# The offline sound recording: a full device, a missing folder.
+expect1 "audio to /dev/full" "cannot write /dev/full: No space left on device" "$run --audio-out /dev/full"
+expect1 "audio into a missing folder" "cannot write $tmp/none/a.raw: No such file or directory" \
+    "$run --audio-out $tmp/none/a.raw"
+
 # Screenshots: a full device, a directory, a missing folder, and a file too large for the limit the shell sets.
 # A build without SDL draws none and says so; it skips these.
 shot() { echo "$run --screenshot \"$1\" --at-frame 30"; }

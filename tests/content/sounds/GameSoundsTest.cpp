@@ -21,34 +21,61 @@ TEST(GameSoundsTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
         ASSERT_NE(AudioLibrary::find(s.name), nullptr) << s.name;
         EXPECT_FLOAT_EQ(AudioLibrary::find(s.name)->length, s.length());
     }
+    for (const SongRecipe& s : gameSongs()) {
+        EXPECT_TRUE(names.insert(s.name).second) << s.name;
+        ASSERT_NE(AudioLibrary::find(s.name), nullptr) << s.name;
+        EXPECT_FLOAT_EQ(AudioLibrary::find(s.name)->length, s.length());
+    }
     for (const char* n : {sounds::kPlayerShot, sounds::kEnemyShot, sounds::kHit, sounds::kExplosion,
                           sounds::kBigExplosion, sounds::kPickup, sounds::kExtraLife, sounds::kIncomingCall,
                           sounds::kUiClick, sounds::kPause, sounds::kRumble, sounds::kMusicStage1,
                           sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle, sounds::kBeamCharge,
-                          sounds::kBeamLoop})
+                          sounds::kBeamLoop, sounds::kMusicMenu, sounds::kMusicOpening, sounds::kMusicOuterBelt,
+                          sounds::kMusicEnding})
         EXPECT_TRUE(names.count(n)) << n;
     AudioLibrary::clear();
 }
 
+// A voice that is off by a fraction of a beat drifts against the others every time its pattern comes round.
+void expectWholeBars(const SoundRecipe& r, float bars, const std::string& what) {
+    float beats = r.length() * r.tempo / 60.0f;
+    EXPECT_NEAR(beats, 4 * bars, 1e-3) << what;
+    for (const SoundVoice& v : r.voices) {
+        float voiceBeats = 0;
+        for (const Note& n : v.notes) voiceBeats += n.beats;
+        ASSERT_GT(voiceBeats, 0) << what;
+        float repeats = beats / voiceBeats;
+        EXPECT_NEAR(repeats, std::round(repeats), 1e-3) << what << " voice of " << voiceBeats << " beats";
+    }
+}
+
 TEST(GameSoundsTest, MusicVoicesFillWholeBarsOfTheLoop) {
-    // A voice that is off by a fraction of a beat drifts against the others every time the loop comes round.
-    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle,
-                             sounds::kMusicOpening, sounds::kMusicOuterBelt, sounds::kMusicGameOver}) {
+    for (const char* name : {sounds::kMusicGameOver, sounds::kMusicReward}) {
         const SoundRecipe* recipe = nullptr;
         for (const SoundRecipe& s : gameSounds())
             if (s.name == name) recipe = &s;
         ASSERT_NE(recipe, nullptr);
         EXPECT_TRUE(recipe->loop);
-        float loopBeats = recipe->length() * recipe->tempo / 60.0f;
-        EXPECT_NEAR(loopBeats, 32, 1e-3) << name;
-        for (const SoundVoice& v : recipe->voices) {
-            float beats = 0;
-            for (const Note& n : v.notes) beats += n.beats;
-            ASSERT_GT(beats, 0) << name;
-            float repeats = loopBeats / beats;
-            EXPECT_NEAR(repeats, std::round(repeats), 1e-3) << name << " voice of " << beats << " beats";
-        }
+        expectWholeBars(*recipe, 8, name);
     }
+}
+
+TEST(GameSoundsTest, SongsRunAtLeastNinetySecondsBeforeRepeatingInWholeSections) {
+    std::set<std::string> songs;
+    for (const SongRecipe& s : gameSongs()) {
+        songs.insert(s.name);
+        EXPECT_GE(s.loopLength(), 90.0f) << s.name;
+        ASSERT_GT(s.loopFrom, 0) << s.name << ": an intro that plays once";
+        ASSERT_LT(static_cast<size_t>(s.loopFrom), s.order.size()) << s.name;
+        std::set<int> used(s.order.begin(), s.order.end());
+        EXPECT_EQ(used.size(), s.sections.size()) << s.name << ": every section is played";
+        for (int i : s.order) ASSERT_TRUE(i >= 0 && i < static_cast<int>(s.sections.size())) << s.name;
+        for (size_t i = 0; i < s.sections.size(); ++i)
+            expectWholeBars(s.sections[i], 4, s.name + " section " + std::to_string(i));
+    }
+    for (const char* name : {sounds::kMusicStage1, sounds::kMusicStage2, sounds::kMusicStage3, sounds::kMusicFinalBattle,
+                             sounds::kMusicOpening, sounds::kMusicOuterBelt, sounds::kMusicEnding, sounds::kMusicMenu})
+        EXPECT_TRUE(songs.count(name)) << name;
 }
 
 TEST(GameSoundsTest, NotesParseAndBadTokensAreSkippedWithAWarning) {
