@@ -7,8 +7,8 @@ qel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-"$qel" --headless --autopilot --seed 3 --data-dir "$tmp/data" --dump-every 60 --audio-out "$tmp/mix.raw" \
-    >"$tmp/states.jsonl" 2>"$tmp/log" || { echo "FAIL the run: $(tail -3 "$tmp/log")"; exit 1; }
+"$qel" --headless --autopilot --seed 3 --data-dir "$tmp/data" --dump-every 60 --dump-state \
+    --audio-out "$tmp/mix.raw" >"$tmp/states.jsonl" 2>"$tmp/log" || { echo "FAIL the run: $(tail -3 "$tmp/log")"; exit 1; }
 
 python3 - "$tmp" <<'PY' || exit 1
 import array, json, math, os, sys
