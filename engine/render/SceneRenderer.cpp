@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MotionBlend.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/presentation/LineRenderer.h"
@@ -94,8 +95,8 @@ void triangulate(const std::vector<Vector2>& p, std::vector<int>& work, std::vec
 
 void SceneRenderer::Projector::setUp(const Camera& cam) {
     const Transform& t = cam.gameObject().transform();
-    position = t.position();
-    inverseRotation = t.rotation().inverse();
+    position = MotionBlend::drawnPosition(t);
+    inverseRotation = MotionBlend::drawnRotation(t).inverse();
     orthographic = cam.orthographic;
     halfHeight = cam.orthographicSize;
     tanHalfFov = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
@@ -234,7 +235,7 @@ void SceneRenderer::reportMissingArt(const std::string& name) {
 void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     const Transform& t = r.gameObject().transform();
     ShapeMap map;
-    map.pose = {t.position(), t.rotation(), t.lossyScale()};
+    map.pose = {MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t), t.lossyScale()};
     map.proj = &proj_;
     const Material* mat = r.materials.empty() ? nullptr : &r.materials.front();
     Vector2 offset = mat ? mat->mainTextureOffset : Vector2{};
@@ -376,7 +377,7 @@ void SceneRenderer::glowRing(DrawList& out, size_t first, size_t count, Color gl
 void SceneRenderer::drawParticles(DrawList& out, ParticleSystem& ps) {
     if (ps.particles().empty()) return;
     const Transform& t = ps.gameObject().transform();
-    ObjectPose pose{t.position(), t.rotation(), t.lossyScale()};
+    ObjectPose pose{MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t), t.lossyScale()};
     out.begin(DrawKind::Particles, ps.additive ? DrawBlend::Additive : DrawBlend::Alpha, &ps.gameObject());
     for (const ParticleSystem::Particle& p : ps.particles()) {
         float life = p.lifetime > 0 ? Mathf::clamp01(p.age / p.lifetime) : 1.0f;
@@ -434,7 +435,7 @@ void SceneRenderer::drawTrail(DrawList& out, TrailRenderer& t) {
     stripPts_.clear();
     stripWidths_.clear();
     stripColors_.clear();
-    Vector3 head = t.gameObject().transform().position();
+    Vector3 head = MotionBlend::drawnPosition(t.gameObject().transform());
     float ppu = proj_.pixelsPerUnit(head);
     auto add = [&](Vector3 w, float age) {
         float k = Mathf::clamp01(age / t.time); // 0 at the object, 1 at the oldest end
@@ -530,7 +531,7 @@ void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, f
             ShapeMap map;
             // Art lies in the local x-z plane; a panel faces along its own z, so turn z onto y.
             Vector3 ls = t.lossyScale();
-            map.pose = {t.position(), t.rotation() * Quaternion::euler(-90, 0, 0),
+            map.pose = {MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t) * Quaternion::euler(-90, 0, 0),
                         Vector3{size.x * unitsPerPixel * ls.x, 1, size.y * unitsPerPixel * ls.y}};
             map.proj = &proj_;
             drawArt(out, *art, map, nullptr, c, DrawKind::UiImage, &g);
