@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
+#include "engine/loop/FramePacer.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -45,8 +46,9 @@ public:
     // Lets the autopilot play: its touches join the platform's and the script's each frame.
     void fly(std::unique_ptr<Autopilot> autopilot) { autopilot_ = std::move(autopilot); }
 
-    // Runs one frame: input, the engine's frame, the picture, the screenshot and state lines the command line asks
-    // for. False once the run is over (the limit, the player quit, or stdout lost).
+    // Runs one display frame: the game frames due by now (see FramePacer), each with its input, the engine's frame,
+    // the screenshot and state lines the command line asks for, then the picture. False once the run is over (the
+    // limit, the player quit, or stdout lost).
     bool frame();
     // Reports what the run left unfinished and prints the state at exit; returns the exit status. Call once.
     int finish();
@@ -55,6 +57,7 @@ public:
     const FrameTimes& times() const { return times_; }
 
 private:
+    bool gameFrame();
     void noteScene();
     std::string stateLine(int indent);
 
@@ -70,6 +73,7 @@ private:
     bool stdoutLost_ = false;
     std::string scene_;                 // the active scene at the last frame's end
     std::vector<std::string> entered_;  // the scenes entered since the last state line
+    FramePacer pacer_;
     FrameTimes times_;
     std::chrono::steady_clock::time_point lastStart_{};
 };
