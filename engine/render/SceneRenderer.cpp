@@ -19,7 +19,9 @@
 
 namespace {
 constexpr int kCircleSegments = 20;
-constexpr int kDiscSegments = 8;
+constexpr int kDiscSegments = 8;     // a particle's disc, small on screen
+constexpr int kMaxDiscSegments = 40; // a big one stays round: a segment every few pixels of its rim
+constexpr float kDiscPixelsPerSegment = 6;
 constexpr float kGlowMid = 0.4f;      // the inner ring takes this share of the halo's width
 constexpr float kGlowMidAlpha = 0.45f; // and fades to this share of its alpha
 
@@ -388,17 +390,19 @@ void SceneRenderer::drawParticles(DrawList& out, ParticleSystem& ps) {
         float r = std::max(1.0f, p.size * 0.5f * proj_.pixelsPerUnit(world));
         Vector2 c = proj_.toCanvas(world);
         // A bright core fading to its rim, then a halo out to twice the radius.
+        const int segments =
+            std::clamp(static_cast<int>(r / kDiscPixelsPerSegment), kDiscSegments, kMaxDiscSegments);
         int centre = out.addVertex(c, col);
         int ring = static_cast<int>(out.vertices().size());
         Color rim = col.withAlpha(col.a * 0.7f), halo = col.withAlpha(0);
-        for (int i = 0; i < kDiscSegments; ++i) {
-            float a = 2.0f * Mathf::PI * static_cast<float>(i) / kDiscSegments;
+        for (int i = 0; i < segments; ++i) {
+            float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
             Vector2 d{std::cos(a), std::sin(a)};
             out.addVertex(c + d * r, rim);
             out.addVertex(c + d * (2.0f * r), halo);
         }
-        for (int i = 0; i < kDiscSegments; ++i) {
-            int j = (i + 1) % kDiscSegments;
+        for (int i = 0; i < segments; ++i) {
+            int j = (i + 1) % segments;
             int r0 = ring + 2 * i, r1 = ring + 2 * j;
             out.addTriangle(centre, r0, r1);
             out.addTriangle(r0, r0 + 1, r1 + 1);

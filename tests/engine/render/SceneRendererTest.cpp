@@ -6,6 +6,10 @@
 #include "engine/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
 
+#include "engine/presentation/ParticleSystem.h"
+
+#include <cmath>
+
 namespace {
 constexpr const char* kSquare = "TestUnitSquare";
 
@@ -351,4 +355,36 @@ TEST_F(SceneRendererTest, WorldSpaceCanvasDrawsItsImageArtAtTheObjectsPose) {
     panel->getComponent<Image>()->color.a = 0; // a faded-out panel draws nothing
     render();
     EXPECT_EQ(find(DrawKind::UiImage, "Panel"), nullptr);
+}
+
+// A particle many pixels wide is a round glow, not an octagon: its rim gets a point every few pixels.
+TEST_F(SceneRendererTest, BigParticlesStayRoundAndSmallOnesStayCheap) {
+    for (float size : {0.1f, 4.0f}) {
+        SCOPED_TRACE(size);
+        loadScene([&](Scene& s) {
+            camera(s);
+            GameObject& g = s.create("Puff");
+            g.transform().setPosition({0, 5, 0});
+            auto& ps = g.addComponent<ParticleSystem>();
+            ps.startSize = ps.endSize = size;
+            ps.startSpeed = 0;
+            ps.startLifetime = 5;
+            ps.lifetimeJitter = 0;
+            ps.emission.rateOverTime = 0;
+            ps.maxParticles = 1;
+            ps.emit(1);
+        });
+        render();
+        const DrawCommand* c = find(DrawKind::Particles, "Puff");
+        ASSERT_NE(c, nullptr);
+        const int triangles = static_cast<int>(c->indexCount / 3);
+        const float radiusPx = 0.5f * size * 96.0f;
+        const int segments = triangles / 3;
+        if (radiusPx < 48) {
+            EXPECT_EQ(segments, 8);
+        } else {
+            // The flat of a segment falls short of the circle by r (1 - cos(pi / n)): under a pixel here.
+            EXPECT_LT(radiusPx * (1 - std::cos(3.14159265f / static_cast<float>(segments))), 1.0f);
+        }
+    }
 }
