@@ -24,6 +24,7 @@ constexpr int kMaxDiscSegments = 40; // a big one stays round: a segment every f
 constexpr float kDiscPixelsPerSegment = 6;
 constexpr float kGlowMid = 0.4f;      // the inner ring takes this share of the halo's width
 constexpr float kGlowMidAlpha = 0.45f; // and fades to this share of its alpha
+constexpr float kFlashWash = 0.85f;    // a full hit flash leaves a trace of the look's own colours
 
 float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -34,9 +35,14 @@ Vector2 normalized(Vector2 v) {
 
 // A red tint and the damage flash must show: the material colour multiplies the shape, and a "_Blend"
 // below 1 washes it toward white.
-Color shade(Color c, const Material* m, bool tinted) {
+Color shade(Color c, const Material* m, bool tinted, bool flashesWhite) {
     if (!m) return c;
-    if (tinted) c = c * m->color;
+    if (tinted && flashesWhite) {
+        const float away = 1.0f - std::min({m->color.r, m->color.g, m->color.b});
+        c = Color::lerp(c, Color{1, 1, 1, c.a}, kFlashWash * away);
+    } else if (tinted) {
+        c = c * m->color;
+    }
     if (m->hasFloat("_Blend")) {
         float b = Mathf::clamp01(m->getFloat("_Blend"));
         c.r = 1.0f + (c.r - 1.0f) * b;
@@ -276,6 +282,7 @@ bool SceneRenderer::markLayer(DrawList& out, const Art& art, const ShapeMap& map
 
 void SceneRenderer::drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,
                             DrawKind kind, const GameObject* src) {
+    flashesWhite_ = art.tintFlashesWhite;
     // Every halo first, so a shape's glow never covers its neighbours.
     bool anyGlow = false;
     for (const ArtShape& s : art.shapes) anyGlow |= s.glow.a > 0 && s.glowWidth > 0;
@@ -326,15 +333,15 @@ void SceneRenderer::drawShape(DrawList& out, const ArtShape& s, const ShapeMap& 
     for (Vector2 p : local_) canvas_.push_back(map.map(p));
 
     if (glowPass) {
-        Color g = shade(s.glow, mat, s.tinted) * tint;
+        Color g = shade(s.glow, mat, s.tinted, flashesWhite_) * tint;
         size_t first = out.vertices().size();
         for (Vector2 p : canvas_) out.addVertex(p, g);
         glowRing(out, first, canvas_.size(), g, s.glowWidth * map.pixelsPerUnit());
         return;
     }
 
-    Color from = shade(s.fill, mat, s.tinted) * tint;
-    Color to = shade(s.gradient ? s.fillTo : s.fill, mat, s.tinted) * tint;
+    Color from = shade(s.fill, mat, s.tinted, flashesWhite_) * tint;
+    Color to = shade(s.gradient ? s.fillTo : s.fill, mat, s.tinted, flashesWhite_) * tint;
     if (from.a <= 0 && to.a <= 0) return;
     int base = static_cast<int>(out.vertices().size());
     float span = maxZ - minZ;

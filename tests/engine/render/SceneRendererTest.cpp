@@ -12,6 +12,7 @@
 
 namespace {
 constexpr const char* kSquare = "TestUnitSquare";
+constexpr const char* kFlashingSquare = "TestFlashingSquare"; // blinks white when hit
 
 class SceneRendererTest : public EngineFixture {
 protected:
@@ -23,6 +24,9 @@ protected:
         s.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
         s.fill = s.fillTo = {0.2f, 0.4f, 1.0f, 1};
         a.shapes.push_back(s);
+        ArtLibrary::add(a);
+        a.name = kFlashingSquare;
+        a.tintFlashesWhite = true;
         ArtLibrary::add(a);
     }
 
@@ -118,6 +122,7 @@ TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
         Color material;
         float blend; // < 0: no "_Blend" float
         Color expect;
+        bool flashesWhite = false;
     } cases[] = {
         {{1, 1, 1, 1}, -1, {0.2f, 0.4f, 1.0f, 1}},
         {{1, 0, 0, 1}, -1, {0.2f, 0, 0, 1}},       // the pure red hit tint
@@ -125,11 +130,16 @@ TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
         {{1, 1, 1, 1}, 1, {0.2f, 0.4f, 1.0f, 1}},  // "_Blend" 1: the normal look
         {{1, 1, 1, 1}, 0.5f, {0.6f, 0.7f, 1.0f, 1}},
         {{1, 1, 1, 0.25f}, -1, {0.2f, 0.4f, 1.0f, 0.25f}},
+        // A look that keeps its colours: the red hit tint washes it toward white, and fades back as the red does.
+        {{1, 0, 0, 1}, -1, {0.88f, 0.91f, 1.0f, 1}, true},
+        {{1, 0.5f, 0.5f, 1}, -1, {0.54f, 0.655f, 1.0f, 1}, true},
+        {{1, 1, 1, 1}, -1, {0.2f, 0.4f, 1.0f, 1}, true},
     };
     for (const Case& k : cases) {
         loadScene([&](Scene& s) {
             camera(s);
             Renderer& r = square(s, "Enemy", {0, 5, 0});
+            if (k.flashesWhite) r.art = kFlashingSquare;
             r.material().color = k.material;
             r.material().shaderName = "Custom/Blend";
             if (k.blend >= 0) r.material().setFloat("_Blend", k.blend);
