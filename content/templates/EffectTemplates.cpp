@@ -103,9 +103,10 @@ void buildShotSpark(GameObject& root) {
     burst(root, {14, 6.0f, 0.28f, 0.22f, 0.0f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 0}, 2.0f});
 }
 
+// The hero is hit: a white-blue crackle off the hull, in the ship's own colours, never an enemy's red.
 void buildShipHit(GameObject& root) {
     effectRoot(root, 0.5f);
-    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {1, 0.55f, 0.45f, 1}, {1, 0.1f, 0.05f, 0}, 2.5f});
+    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {0.9f, 0.97f, 1, 1}, {0.25f, 0.6f, 1, 0}, 2.5f});
 }
 
 void buildShipExplosion(GameObject& root) {
