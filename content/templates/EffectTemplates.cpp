@@ -167,12 +167,13 @@ void buildTurretExplosion(GameObject& root) {
 // cloud of burning gas, with the thunder of it.
 void buildBossFinal(GameObject& root) {
     effectRoot(root, 4.0f);
-    burst(root.createChild("Flash"), {8, 1.0f, 0.4f, 9.0f, 3.0f, {1, 0.97f, 0.9f, 1}, {1, 0.6f, 0.3f, 0}});
-    burst(root.createChild("Fireball"),
-          {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.78f, 0.35f, 1}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
-    burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
+    // Gas first, so the fire burns over it; a bloom that swells and fades instead of a wall of white.
     burst(root.createChild("Gas"),
-          {40, 2.0f, 3.4f, 2.0f, 3.5f, {0.75f, 0.2f, 0.3f, 0.55f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
+          {40, 2.0f, 3.4f, 1.6f, 3.5f, {0.55f, 0.16f, 0.24f, 0.22f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
+    burst(root.createChild("Flash"), {6, 0.8f, 0.3f, 2.2f, 5.0f, {1, 0.95f, 0.85f, 0.45f}, {1, 0.6f, 0.3f, 0}});
+    burst(root.createChild("Fireball"),
+          {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.6f, 0.22f, 0.45f}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
+    burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
     auto& boom = root.addComponent<AudioSource>();
     boom.clip = sounds::kBigExplosion;
     boom.playOnEnable = true;
