@@ -446,7 +446,11 @@ void SceneRenderer::drawTrail(DrawList& out, TrailRenderer& t) {
     stripPts_.clear();
     stripWidths_.clear();
     stripColors_.clear();
-    Vector3 head = MotionBlend::drawnPosition(t.gameObject().transform());
+    const Transform& at = t.gameObject().transform();
+    Vector3 head = MotionBlend::drawnPosition(at);
+    // The points were laid where the object really was; drawn, it lags its steps, and its trail lags with it
+    // rather than poking out ahead.
+    const Vector3 lag = head - at.position();
     float ppu = proj_.pixelsPerUnit(head);
     auto add = [&](Vector3 w, float age) {
         float k = Mathf::clamp01(age / t.time); // 0 at the object, 1 at the oldest end
@@ -454,7 +458,7 @@ void SceneRenderer::drawTrail(DrawList& out, TrailRenderer& t) {
         stripWidths_.push_back((t.startWidth + (t.endWidth - t.startWidth) * k) * ppu);
         stripColors_.push_back(Color::lerp(t.startColor, t.endColor, k));
     };
-    for (const TrailRenderer::Point& p : pts) add(p.position, p.age);
+    for (const TrailRenderer::Point& p : pts) add(p.position + lag, p.age);
     add(head, 0);
     out.begin(DrawKind::Trail, DrawBlend::Additive, &t.gameObject());
     strip(out, stripPts_, stripWidths_, stripColors_);

@@ -6,7 +6,9 @@
 #include "engine/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
 
+#include "engine/core/MotionBlend.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/TrailRenderer.h"
 
 #include <cmath>
 
@@ -396,5 +398,37 @@ TEST_F(SceneRendererTest, BigParticlesStayRoundAndSmallOnesStayCheap) {
             // The flat of a segment falls short of the circle by r (1 - cos(pi / n)): under a pixel here.
             EXPECT_LT(radiusPx * (1 - std::cos(3.14159265f / static_cast<float>(segments))), 1.0f);
         }
+    }
+}
+
+namespace {
+// Flies up the screen in physics steps, as the hero's shots do.
+class StepFlyer : public Component {
+public:
+    void onPhysicsStep() override {
+        Transform& t = gameObject().transform();
+        t.setPosition(t.position() + Vector3{0, 0, 0.3f});
+    }
+};
+} // namespace
+
+// Drawn between steps, a shot lags its real place; its trail must lag with it, not poke out ahead of it.
+TEST_F(SceneRendererTest, ATrailStaysBehindItsSteppedHead) {
+    loadScene([&](Scene& s) {
+        camera(s);
+        GameObject& g = s.create("Shot");
+        g.transform().setPosition({0, 5, -8});
+        g.addComponent<StepFlyer>();
+        auto& tr = g.addComponent<TrailRenderer>();
+        tr.time = 0.2f;
+        tr.startWidth = tr.endWidth = 0.05f;
+    });
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        render();
+        const DrawCommand* c = find(DrawKind::Trail, "Shot");
+        if (!c) continue;
+        const float headY = 960.0f - MotionBlend::drawnPosition(c->source->transform()).z * 96.0f;
+        EXPECT_GE(box(*c).minY, headY - 3.0f);
     }
 }
