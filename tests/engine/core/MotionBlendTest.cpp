@@ -88,7 +88,7 @@ TEST_F(MotionBlendTest, JumpsAndFreshPosesAreDrawnWhereTheyAre) {
              g.transform().setLocalPosition({5, 0, 0});
              g.setActive(true);
          }},
-        {"new parent", [this](GameObject& g) {
+        {"new parent", [](GameObject& g) {
              GameObject& p = SceneManager::activeScene()->create("parent");
              p.transform().setPosition({1, 0, 1});
              g.transform().setParent(&p.transform(), false);
