@@ -12,8 +12,16 @@ class StepMover : public Component {
 public:
     float speed = 3.0f;
     float jumpAt = -1; // x past which the object wraps 10 units back
+    bool putAway = false; // next step: put away and handed out again a little further on, as a pool does
     void onPhysicsStep() override {
         Transform& t = gameObject().transform();
+        if (putAway) {
+            putAway = false;
+            gameObject().setActive(false);
+            t.setLocalPosition(t.localPosition() + Vector3{1.5f, 0, 0});
+            gameObject().setActive(true);
+            return;
+        }
         Vector3 p = t.localPosition();
         p.x += speed * Time::deltaTime();
         if (jumpAt > 0 && p.x > jumpAt) p.x -= 10;
@@ -87,6 +95,10 @@ TEST_F(MotionBlendTest, JumpsAndFreshPosesAreDrawnWhereTheyAre) {
              frame();
              g.transform().setLocalPosition({5, 0, 0});
              g.setActive(true);
+         }},
+        {"handed out again in a step", [this](GameObject&) {
+             mover->getComponent<StepMover>()->putAway = true;
+             frames(2);
          }},
         {"new parent", [](GameObject& g) {
              GameObject& p = SceneManager::activeScene()->create("parent");
