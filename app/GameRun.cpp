@@ -5,6 +5,7 @@
 #include "app/StateDump.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/Engine.h"
+#include "engine/core/MotionBlend.h"
 #include "engine/loop/EngineReset.h"
 #include "engine/loop/FrameLoop.h"
 
@@ -60,6 +61,25 @@ GameRun::GameRun(CommandLine cl, InputScript script, std::unique_ptr<Platform> p
 bool GameRun::frame() {
     if (limit_ >= 0 && frame_ >= limit_) return false;
     const Clock::time_point start = Clock::now();
+    const int due = pacer_.framesDue(platform_->frameSeconds());
+    const long long before = frame_;
+    bool goesOn = true;
+    for (int i = 0; i < due && goesOn; ++i) goesOn = gameFrame();
+    const Clock::time_point ticked = Clock::now();
+    if (goesOn || frame_ > before) {
+        MotionBlend::setFrameFraction(pacer_.fraction());
+        platform_->present();
+    }
+    const Clock::time_point presented = Clock::now();
+    // The wait for the next frame is part of present() on the desktop; the interval between starts shows it.
+    times_.add(msBetween(start, ticked), msBetween(ticked, presented),
+               lastStart_ != Clock::time_point{} ? msBetween(lastStart_, start) : 0.0);
+    lastStart_ = start;
+    return goesOn;
+}
+
+bool GameRun::gameFrame() {
+    if (limit_ >= 0 && frame_ >= limit_) return false;
     Input::beginFrame();
     if (recorder_) recorder_->beginFrame(frame_ + 1);
     if (!platform_->pumpEvents()) return false;
@@ -67,22 +87,17 @@ bool GameRun::frame() {
     script_.feed(frame_);
     if (autopilot_) autopilot_->feed(frame_);
     // A replayed frame lasts as long as it did when it was recorded.
-    float seconds = platform_->frameSeconds();
+    float seconds = static_cast<float>(FramePacer::kFrameSeconds);
     if (script_.frameSeconds()) seconds = *script_.frameSeconds();
     if (recorder_) recorder_->endFrame(seconds);
     FrameLoop::tick(seconds);
     if (recorder_ && frame_ % InputRecorder::kChecksumEvery == 0)
         recorder_->writeChecksum(frame_, playChecksum(frame_));
     if (!matchesRecording()) return false;
-    const Clock::time_point ticked = Clock::now();
-    platform_->present();
-    const Clock::time_point presented = Clock::now();
-    // The wait for the next frame is part of present() on the desktop; the interval between starts shows it.
-    times_.add(msBetween(start, ticked), msBetween(ticked, presented),
-               frame_ > 1 ? msBetween(lastStart_, start) : 0.0);
-    lastStart_ = start;
     if (cl_.atFrame && frame_ == *cl_.atFrame) {
         shotTaken_ = true;
+        // The picture right after this frame.
+        MotionBlend::setFrameFraction(1);
         if (std::string error; !platform_->screenshot(cl_.screenshot, error)) {
             std::cerr << "qel: " << error << "\n";
             status_ = 1;

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
+#include "engine/loop/FramePacer.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -45,9 +46,10 @@ public:
     // Lets the autopilot play: its touches join the platform's and the script's each frame.
     void fly(std::unique_ptr<Autopilot> autopilot) { autopilot_ = std::move(autopilot); }
 
-    // Runs one frame: input, the engine's frame, the checksum a recording holds or takes, the picture, the
-    // screenshot and state lines the command line asks for. False once the run is over (the limit, the player quit,
-    // stdout lost, or a replay that parted from its recording).
+    // Runs one display frame: the game frames due by now (see FramePacer), each with its input, the engine's frame,
+    // the checksum a recording holds or takes, the screenshot and state lines the command line asks for, then the
+    // picture. False once the run is over (the limit, the player quit, stdout lost, or a replay that parted from its
+    // recording).
     bool frame();
     // Reports what the run left unfinished and prints the state at exit; returns the exit status. Call once.
     int finish();
@@ -56,6 +58,7 @@ public:
     const FrameTimes& times() const { return times_; }
 
 private:
+    bool gameFrame();
     void noteScene();
     std::string stateLine(int indent);
     // Compares the play with the recording's checksum for this frame; false, reported, where they part.
@@ -77,6 +80,7 @@ private:
     bool stdoutLost_ = false;
     std::string scene_;                 // the active scene at the last frame's end
     std::vector<std::string> entered_;  // the scenes entered since the last state line
+    FramePacer pacer_;
     FrameTimes times_;
     std::chrono::steady_clock::time_point lastStart_{};
 };

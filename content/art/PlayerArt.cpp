@@ -22,6 +22,8 @@ void registerPlayerArt() {
     Art ship;
     ship.name = kPlayerShipArt;
     ship.layer = 1;
+    // The hero keeps its colours when hit: a white blink, not the red of the enemy fighters.
+    ship.tintFlashesWhite = true;
     auto& s = ship.shapes;
 
     // Flame cores behind the nozzles: always lit, the particles add the flicker.

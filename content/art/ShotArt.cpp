@@ -34,11 +34,12 @@ Art flash(const char* name, float radius, Color core, Color glow) {
 } // namespace
 
 void registerShotArt() {
-    // Level 1: a slim cyan bolt. Level 2 (also level 3): a broader golden lance that reads as the upgrade.
+    // Level 1: a slim cyan bolt. Level 2 (also level 3): a broader white-hot lance in a deep blue glow, the upgrade
+    // in the hero's own colours; orange and red belong to the enemies' fire.
     ArtLibrary::add(bolt(kShotP1Art, 0.09f, 0.75f, {0.35f, 0.90f, 1.00f, 1}, {0.20f, 0.70f, 1.00f, 0.60f}, 0.14f));
-    ArtLibrary::add(bolt(kShotP2Art, 0.12f, 0.90f, {1.00f, 0.82f, 0.30f, 1}, {1.00f, 0.55f, 0.10f, 0.65f}, 0.18f));
+    ArtLibrary::add(bolt(kShotP2Art, 0.12f, 0.90f, {0.80f, 0.95f, 1.00f, 1}, {0.25f, 0.45f, 1.00f, 0.70f}, 0.22f));
     ArtLibrary::add(bolt(kShotL1Art, 0.08f, 0.70f, {0.35f, 0.90f, 1.00f, 1}, {0.20f, 0.70f, 1.00f, 0.60f}, 0.14f));
-    ArtLibrary::add(bolt(kShotL2Art, 0.12f, 0.90f, {1.00f, 0.45f, 0.85f, 1}, {0.95f, 0.25f, 0.80f, 0.65f}, 0.20f));
+    ArtLibrary::add(bolt(kShotL2Art, 0.12f, 0.90f, {0.80f, 0.95f, 1.00f, 1}, {0.25f, 0.45f, 1.00f, 0.70f}, 0.22f));
 
     ArtLibrary::add(flash(kMuzzleFlashArt, 0.16f, {0.70f, 0.95f, 1.00f, 0.9f}, {0.30f, 0.75f, 1.00f, 0.55f}));
     ArtLibrary::add(flash(kSparkFlashArt, 0.22f, {1.00f, 0.90f, 0.60f, 0.9f}, {1.00f, 0.60f, 0.20f, 0.60f}));

@@ -118,20 +118,30 @@ void buildShotSpark(GameObject& root) {
     voice(root, sounds::kHit, 0.8f);
 }
 
+// The hero is hit: a white-blue crackle off the hull, in the ship's own colours, never an enemy's red.
 void buildShipHit(GameObject& root) {
     effectRoot(root, 0.5f);
-    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {1, 0.55f, 0.45f, 1}, {1, 0.1f, 0.05f, 0}, 2.5f});
+    burst(root, {18, 5.0f, 0.35f, 0.26f, 0.02f, {0.9f, 0.97f, 1, 1}, {0.25f, 0.6f, 1, 0}, 2.5f});
     voice(root, sounds::kHit);
 }
 
+// The hero's ship blowing up, the biggest blast a ship makes: a soft smoke cloud under it all, a short bloom, a
+// rolling fireball, a fast ring of shock sparks, the hull's blue-white shards and slow embers.
 void buildShipExplosion(GameObject& root) {
     effectRoot(root, 3.0f);
-    // Flash, fireball, flying debris and a lingering cloud of smoke, each its own emitter.
-    burst(root.createChild("Flash"), {5, 0.6f, 0.22f, 2.4f, 0.6f, {1, 0.95f, 0.8f, 1}, {1, 0.6f, 0.2f, 0}});
-    burst(root.createChild("Fireball"), {40, 3.5f, 0.9f, 0.7f, 0.1f, {1, 0.75f, 0.3f, 1}, {0.9f, 0.15f, 0.05f, 0}, 1.5f});
-    burst(root.createChild("Debris"), {30, 10.0f, 0.6f, 0.16f, 0.0f, {1, 1, 0.85f, 1}, {1, 0.6f, 0.2f, 0}, 1.0f});
     burst(root.createChild("Smoke"),
-          {18, 1.2f, 2.2f, 0.8f, 1.6f, {0.35f, 0.32f, 0.36f, 0.55f}, {0.15f, 0.14f, 0.18f, 0}, 0.8f, false});
+          {16, 1.1f, 2.0f, 0.9f, 2.0f, {0.30f, 0.22f, 0.24f, 0.22f}, {0.10f, 0.08f, 0.12f, 0}, 0.8f, false});
+    burst(root.createChild("Bloom"), {3, 0.3f, 0.18f, 1.2f, 2.6f, {1, 0.95f, 0.85f, 0.5f}, {1, 0.6f, 0.25f, 0}});
+    // Each fire particle is faint on its own: where they crowd the heart turns white-hot, at the edges orange.
+    burst(root.createChild("Fireball"),
+          {34, 3.4f, 0.95f, 0.8f, 0.15f, {1, 0.62f, 0.22f, 0.55f}, {0.9f, 0.15f, 0.05f, 0}, 1.8f});
+    auto& ring = burst(root.createChild("Shock"),
+                       {36, 11.0f, 0.35f, 0.2f, 0.05f, {1, 0.95f, 0.8f, 1}, {1, 0.5f, 0.15f, 0}, 3.0f});
+    ring.speedJitter = 0.08f; // one speed for all: they fly out as a ring
+    burst(root.createChild("Shards"),
+          {24, 7.0f, 0.9f, 0.16f, 0.04f, {0.85f, 0.95f, 1, 1}, {0.3f, 0.6f, 1, 0}, 1.2f});
+    burst(root.createChild("Embers"),
+          {20, 1.6f, 1.6f, 0.35f, 0.0f, {1, 0.55f, 0.15f, 0.9f}, {0.6f, 0.1f, 0.05f, 0}, 0.9f});
     voice(root, sounds::kBigExplosion);
 }
 
@@ -178,12 +188,13 @@ void buildTurretExplosion(GameObject& root) {
 // cloud of burning gas, with the thunder of it.
 void buildBossFinal(GameObject& root) {
     effectRoot(root, 4.0f);
-    burst(root.createChild("Flash"), {8, 1.0f, 0.4f, 9.0f, 3.0f, {1, 0.97f, 0.9f, 1}, {1, 0.6f, 0.3f, 0}});
-    burst(root.createChild("Fireball"),
-          {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.78f, 0.35f, 1}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
-    burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
+    // Gas first, so the fire burns over it; a bloom that swells and fades instead of a wall of white.
     burst(root.createChild("Gas"),
-          {40, 2.0f, 3.4f, 2.0f, 3.5f, {0.75f, 0.2f, 0.3f, 0.55f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
+          {40, 2.0f, 3.4f, 1.6f, 3.5f, {0.55f, 0.16f, 0.24f, 0.22f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
+    burst(root.createChild("Flash"), {6, 0.8f, 0.3f, 2.2f, 5.0f, {1, 0.95f, 0.85f, 0.45f}, {1, 0.6f, 0.3f, 0}});
+    burst(root.createChild("Fireball"),
+          {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.6f, 0.22f, 0.45f}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
+    burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});
     voice(root, sounds::kBigExplosion);
 }
 } // namespace

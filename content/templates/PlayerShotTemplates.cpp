@@ -80,14 +80,13 @@ void buildShotL(GameObject& root, const char* art, Color trail, float power) {
 }
 
 constexpr Color kTrailCyan{0.35f, 0.85f, 1.0f, 0.7f};
-constexpr Color kTrailGold{1.0f, 0.7f, 0.25f, 0.75f};
-constexpr Color kTrailPink{1.0f, 0.4f, 0.85f, 0.75f};
+constexpr Color kTrailBlue{0.45f, 0.6f, 1.0f, 0.75f};
 } // namespace
 
 const Template PlayerShotLV1{"ShotP_LV1", [](GameObject& r) { buildShotP(r, kShotP1Art, kTrailCyan, 1.0f); }};
-const Template PlayerShotLV2{"ShotP_LV2", [](GameObject& r) { buildShotP(r, kShotP2Art, kTrailGold, 0.8f); }};
+const Template PlayerShotLV2{"ShotP_LV2", [](GameObject& r) { buildShotP(r, kShotP2Art, kTrailBlue, 0.8f); }};
 const Template PlayerShotLandscapeLV1{"ShotL_LV1", [](GameObject& r) { buildShotL(r, kShotL1Art, kTrailCyan, 1.0f); }};
-const Template PlayerShotLandscapeLV2{"ShotL_LV2", [](GameObject& r) { buildShotL(r, kShotL2Art, kTrailPink, 1.5f); }};
+const Template PlayerShotLandscapeLV2{"ShotL_LV2", [](GameObject& r) { buildShotL(r, kShotL2Art, kTrailBlue, 1.5f); }};
 
 void equipPlayerShipWeapons(GameObject& root) {
     // Muzzle points in the ship's own frame: the root is turned to yaw 180, so the nose is toward local -z

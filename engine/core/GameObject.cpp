@@ -12,6 +12,8 @@ bool GameObject::activeInHierarchy() const { return activeCached_ && alive(); }
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    // Shown where it is now, not sliding in from where it was put away.
+    if (on) MotionBlend::forget(transform_.motion_);
     Runtime::get().onHierarchyActiveChanged(*this);
 }
 

@@ -13,10 +13,10 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        write(world, localRotation_);
         return;
     }
-    localPosition_ = parent_->transform().inverseTransformPoint(world);
+    write(parent_->transform().inverseTransformPoint(world), localRotation_);
 }
 
 Quaternion Transform::rotation() const {
@@ -26,10 +26,10 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion q) {
     if (!parent_) {
-        localRotation_ = q.normalized();
+        write(localPosition_, q.normalized());
         return;
     }
-    localRotation_ = (parent_->transform().rotation().inverse() * q).normalized();
+    write(localPosition_, (parent_->transform().rotation().inverse() * q).normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -109,5 +109,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = ws;
         }
     }
+    // The local pose now means something else: nothing to blend from.
+    MotionBlend::forget(motion_);
     Runtime::get().onHierarchyActiveChanged(owner_);
 }

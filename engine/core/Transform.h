@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/MotionBlend.h"
 
 #include <vector>
 
@@ -18,13 +19,13 @@ public:
 
     // Local pose.
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) { write(p, localRotation_); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) { write(localPosition_, q.normalized()); }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(Vector3 s) { localScale_ = s; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::euler(e); }
+    void setLocalEulerAngles(Vector3 e) { write(localPosition_, Quaternion::euler(e)); }
 
     // World pose.
     Vector3 position() const;
@@ -64,10 +65,21 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class MotionBlend;
+    // Every write of the local pose goes through here, so drawing hears of each move.
+    void write(Vector3 p, Quaternion q) {
+        const Vector3 before = localPosition_;
+        const Quaternion turnedFrom = localRotation_;
+        localPosition_ = p;
+        localRotation_ = q;
+        MotionBlend::noteWrite(motion_, before, p, turnedFrom, q);
+    }
+
     GameObject& owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    MotionTrack motion_;
 };

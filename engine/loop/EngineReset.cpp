@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MotionBlend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@ void resetAll() {
     SceneManager::unloadAll();
     Runtime::get().clear();
     FrameLoop::reset();
+    MotionBlend::reset();
     PhysicsWorld::get().clear();
     PhysicsWorld::get().resetLayerCollisions();
     resetPresentation();

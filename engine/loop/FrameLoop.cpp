@@ -1,6 +1,7 @@
 #include "engine/loop/FrameLoop.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/MotionBlend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,6 +23,7 @@ void FrameLoop::tick(float frameSeconds) {
     while (physicsAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame) {
         physicsAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
+        MotionBlend::beginStep();
         rt.runPendingStarts();
         Time::inPhysics_ = true;
         rt.runCallbacks(Phase::PhysicsStep);
@@ -42,4 +44,5 @@ void FrameLoop::tick(float frameSeconds) {
     rt.runCallbacks(Phase::GUI);
     rt.endFrame();
     SceneManager::processFrameEnd();
+    MotionBlend::endFrame(static_cast<float>(physicsAccumulator_ / Time::fixedDeltaTime));
 }

@@ -26,6 +26,9 @@ struct Art {
     float layer = 0; // draw order among objects at the same height
     // Size (x, z) of one repeat for looks that scroll by their material's texture offset; zero for none.
     Vector2 tileSize;
+    // The material's colour marks a hit flash rather than a tint: however far it strays from white, the look washes
+    // that far toward white, so a look that must keep its own colours blinks white where others turn red.
+    bool tintFlashesWhite = false;
 };
 
 class ArtLibrary {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MotionBlend.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/presentation/LineRenderer.h"
@@ -18,9 +19,12 @@
 
 namespace {
 constexpr int kCircleSegments = 20;
-constexpr int kDiscSegments = 8;
+constexpr int kDiscSegments = 8;     // a particle's disc, small on screen
+constexpr int kMaxDiscSegments = 40; // a big one stays round: a segment every few pixels of its rim
+constexpr float kDiscPixelsPerSegment = 6;
 constexpr float kGlowMid = 0.4f;      // the inner ring takes this share of the halo's width
 constexpr float kGlowMidAlpha = 0.45f; // and fades to this share of its alpha
+constexpr float kFlashWash = 0.85f;    // a full hit flash leaves a trace of the look's own colours
 
 float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -31,9 +35,14 @@ Vector2 normalized(Vector2 v) {
 
 // A red tint and the damage flash must show: the material colour multiplies the shape, and a "_Blend"
 // below 1 washes it toward white.
-Color shade(Color c, const Material* m, bool tinted) {
+Color shade(Color c, const Material* m, bool tinted, bool flashesWhite) {
     if (!m) return c;
-    if (tinted) c = c * m->color;
+    if (tinted && flashesWhite) {
+        const float away = 1.0f - std::min({m->color.r, m->color.g, m->color.b});
+        c = Color::lerp(c, Color{1, 1, 1, c.a}, kFlashWash * away);
+    } else if (tinted) {
+        c = c * m->color;
+    }
     if (m->hasFloat("_Blend")) {
         float b = Mathf::clamp01(m->getFloat("_Blend"));
         c.r = 1.0f + (c.r - 1.0f) * b;
@@ -94,8 +103,8 @@ void triangulate(const std::vector<Vector2>& p, std::vector<int>& work, std::vec
 
 void SceneRenderer::Projector::setUp(const Camera& cam) {
     const Transform& t = cam.gameObject().transform();
-    position = t.position();
-    inverseRotation = t.rotation().inverse();
+    position = MotionBlend::drawnPosition(t);
+    inverseRotation = MotionBlend::drawnRotation(t).inverse();
     orthographic = cam.orthographic;
     halfHeight = cam.orthographicSize;
     tanHalfFov = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
@@ -234,7 +243,7 @@ void SceneRenderer::reportMissingArt(const std::string& name) {
 void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     const Transform& t = r.gameObject().transform();
     ShapeMap map;
-    map.pose = {t.position(), t.rotation(), t.lossyScale()};
+    map.pose = {MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t), t.lossyScale()};
     map.proj = &proj_;
     const Material* mat = r.materials.empty() ? nullptr : &r.materials.front();
     Vector2 offset = mat ? mat->mainTextureOffset : Vector2{};
@@ -273,6 +282,7 @@ bool SceneRenderer::markLayer(DrawList& out, const Art& art, const ShapeMap& map
 
 void SceneRenderer::drawArt(DrawList& out, const Art& art, const ShapeMap& map, const Material* mat, Color tint,
                             DrawKind kind, const GameObject* src) {
+    flashesWhite_ = art.tintFlashesWhite;
     // Every halo first, so a shape's glow never covers its neighbours.
     bool anyGlow = false;
     for (const ArtShape& s : art.shapes) anyGlow |= s.glow.a > 0 && s.glowWidth > 0;
@@ -323,15 +333,15 @@ void SceneRenderer::drawShape(DrawList& out, const ArtShape& s, const ShapeMap& 
     for (Vector2 p : local_) canvas_.push_back(map.map(p));
 
     if (glowPass) {
-        Color g = shade(s.glow, mat, s.tinted) * tint;
+        Color g = shade(s.glow, mat, s.tinted, flashesWhite_) * tint;
         size_t first = out.vertices().size();
         for (Vector2 p : canvas_) out.addVertex(p, g);
         glowRing(out, first, canvas_.size(), g, s.glowWidth * map.pixelsPerUnit());
         return;
     }
 
-    Color from = shade(s.fill, mat, s.tinted) * tint;
-    Color to = shade(s.gradient ? s.fillTo : s.fill, mat, s.tinted) * tint;
+    Color from = shade(s.fill, mat, s.tinted, flashesWhite_) * tint;
+    Color to = shade(s.gradient ? s.fillTo : s.fill, mat, s.tinted, flashesWhite_) * tint;
     if (from.a <= 0 && to.a <= 0) return;
     int base = static_cast<int>(out.vertices().size());
     float span = maxZ - minZ;
@@ -376,7 +386,7 @@ void SceneRenderer::glowRing(DrawList& out, size_t first, size_t count, Color gl
 void SceneRenderer::drawParticles(DrawList& out, ParticleSystem& ps) {
     if (ps.particles().empty()) return;
     const Transform& t = ps.gameObject().transform();
-    ObjectPose pose{t.position(), t.rotation(), t.lossyScale()};
+    ObjectPose pose{MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t), t.lossyScale()};
     out.begin(DrawKind::Particles, ps.additive ? DrawBlend::Additive : DrawBlend::Alpha, &ps.gameObject());
     for (const ParticleSystem::Particle& p : ps.particles()) {
         float life = p.lifetime > 0 ? Mathf::clamp01(p.age / p.lifetime) : 1.0f;
@@ -387,17 +397,19 @@ void SceneRenderer::drawParticles(DrawList& out, ParticleSystem& ps) {
         float r = std::max(1.0f, p.size * 0.5f * proj_.pixelsPerUnit(world));
         Vector2 c = proj_.toCanvas(world);
         // A bright core fading to its rim, then a halo out to twice the radius.
+        const int segments =
+            std::clamp(static_cast<int>(r / kDiscPixelsPerSegment), kDiscSegments, kMaxDiscSegments);
         int centre = out.addVertex(c, col);
         int ring = static_cast<int>(out.vertices().size());
         Color rim = col.withAlpha(col.a * 0.7f), halo = col.withAlpha(0);
-        for (int i = 0; i < kDiscSegments; ++i) {
-            float a = 2.0f * Mathf::PI * static_cast<float>(i) / kDiscSegments;
+        for (int i = 0; i < segments; ++i) {
+            float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
             Vector2 d{std::cos(a), std::sin(a)};
             out.addVertex(c + d * r, rim);
             out.addVertex(c + d * (2.0f * r), halo);
         }
-        for (int i = 0; i < kDiscSegments; ++i) {
-            int j = (i + 1) % kDiscSegments;
+        for (int i = 0; i < segments; ++i) {
+            int j = (i + 1) % segments;
             int r0 = ring + 2 * i, r1 = ring + 2 * j;
             out.addTriangle(centre, r0, r1);
             out.addTriangle(r0, r0 + 1, r1 + 1);
@@ -434,7 +446,11 @@ void SceneRenderer::drawTrail(DrawList& out, TrailRenderer& t) {
     stripPts_.clear();
     stripWidths_.clear();
     stripColors_.clear();
-    Vector3 head = t.gameObject().transform().position();
+    const Transform& at = t.gameObject().transform();
+    Vector3 head = MotionBlend::drawnPosition(at);
+    // The points were laid where the object really was; drawn, it lags its steps, and its trail lags with it
+    // rather than poking out ahead.
+    const Vector3 lag = head - at.position();
     float ppu = proj_.pixelsPerUnit(head);
     auto add = [&](Vector3 w, float age) {
         float k = Mathf::clamp01(age / t.time); // 0 at the object, 1 at the oldest end
@@ -442,7 +458,7 @@ void SceneRenderer::drawTrail(DrawList& out, TrailRenderer& t) {
         stripWidths_.push_back((t.startWidth + (t.endWidth - t.startWidth) * k) * ppu);
         stripColors_.push_back(Color::lerp(t.startColor, t.endColor, k));
     };
-    for (const TrailRenderer::Point& p : pts) add(p.position, p.age);
+    for (const TrailRenderer::Point& p : pts) add(p.position + lag, p.age);
     add(head, 0);
     out.begin(DrawKind::Trail, DrawBlend::Additive, &t.gameObject());
     strip(out, stripPts_, stripWidths_, stripColors_);
@@ -530,7 +546,7 @@ void SceneRenderer::drawWorldUiTree(DrawList& out, GameObject& g, float alpha, f
             ShapeMap map;
             // Art lies in the local x-z plane; a panel faces along its own z, so turn z onto y.
             Vector3 ls = t.lossyScale();
-            map.pose = {t.position(), t.rotation() * Quaternion::euler(-90, 0, 0),
+            map.pose = {MotionBlend::drawnPosition(t), MotionBlend::drawnRotation(t) * Quaternion::euler(-90, 0, 0),
                         Vector3{size.x * unitsPerPixel * ls.x, 1, size.y * unitsPerPixel * ls.y}};
             map.proj = &proj_;
             drawArt(out, *art, map, nullptr, c, DrawKind::UiImage, &g);

@@ -91,6 +91,7 @@ private:
 
     Projector proj_;
     bool haveCamera_ = false;
+    bool flashesWhite_ = false; // the look being drawn blinks white when hit (Art::tintFlashesWhite)
     std::vector<GameObject*> objects_;
     std::vector<WorldItem> items_;
     std::vector<Canvas*> canvases_;

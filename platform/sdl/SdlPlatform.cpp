@@ -278,11 +278,13 @@ void SdlPlatform::setLandscape(bool on) {
 
 void SdlPlatform::waitForNextFrame() {
 #if !defined(__EMSCRIPTEN__)
-    // Asleep until the next frame is due, so a waiting game costs no processor time. The deadlines keep their
-    // phase from frame to frame; after a frame that overran, the next one is due a whole period later, not at once.
+    // Asleep until the next picture is due, so a waiting game costs no processor time. With vsync the display sets
+    // the pace (60, 120 or 144 Hz; the game runs its own frames at 60 between pictures), and the wait only keeps a
+    // vsync that does not block from spinning. The deadlines keep their phase from frame to frame; after a frame
+    // that overran, the next one is due a whole period later, not at once.
     using Clock = std::chrono::steady_clock;
-    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const double rate = vsync_ ? kMaxDisplayRate : 60.0;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     const Clock::time_point now = Clock::now();
     nextFrame_ += period;
     if (nextFrame_ <= now || nextFrame_ - now > period) {

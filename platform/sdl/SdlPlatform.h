@@ -37,6 +37,7 @@ private:
     void setLandscape(bool on);
     void turnWindow(bool landscape);
     void waitForNextFrame();
+    static constexpr double kMaxDisplayRate = 240.0; // pictures a second at most, vsync or not
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -116,7 +116,15 @@ if taps:
                            capture_output=True, text=True)
         check(p.returncode == 0, f"stage 1 {flags}: exit {p.returncode}: {p.stderr[-300:]}")
     stage("--invulnerable", "--frames", "4860")
-    stage("--frames", "12000")
+    # The idle ship's first death, found on a copy, then played to just past it (later deaths may end the game).
+    probe = os.path.join(tmp, "probe")
+    shutil.copytree(first, probe)
+    p = subprocess.run([qel, "--headless", "--scene", "QelPScene1-FP", "--data-dir", probe, "--frames", "12000",
+                        "--dump-every", "60"], capture_output=True, text=True)
+    lives = [(json.loads(l)["frame"], json.loads(l)["shared"]["GameController.vidasActualesJugador"])
+             for l in p.stdout.splitlines() if l.startswith("{")]
+    death = next((f for (f, n), (_, m) in zip(lives[1:], lives) if n < m), 12000)
+    stage("--frames", str(death + 120))
     save = json.loads(subprocess.run([qel, "save", "show", "--data-dir", first], capture_output=True, text=True,
                                      check=True).stdout)["savedGameData"]
     # An idle ship may live past the second checkpoint before it dies.

@@ -6,8 +6,15 @@
 #include "engine/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
 
+#include "engine/core/MotionBlend.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/TrailRenderer.h"
+
+#include <cmath>
+
 namespace {
 constexpr const char* kSquare = "TestUnitSquare";
+constexpr const char* kFlashingSquare = "TestFlashingSquare"; // blinks white when hit
 
 class SceneRendererTest : public EngineFixture {
 protected:
@@ -19,6 +26,9 @@ protected:
         s.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
         s.fill = s.fillTo = {0.2f, 0.4f, 1.0f, 1};
         a.shapes.push_back(s);
+        ArtLibrary::add(a);
+        a.name = kFlashingSquare;
+        a.tintFlashesWhite = true;
         ArtLibrary::add(a);
     }
 
@@ -114,6 +124,7 @@ TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
         Color material;
         float blend; // < 0: no "_Blend" float
         Color expect;
+        bool flashesWhite = false;
     } cases[] = {
         {{1, 1, 1, 1}, -1, {0.2f, 0.4f, 1.0f, 1}},
         {{1, 0, 0, 1}, -1, {0.2f, 0, 0, 1}},       // the pure red hit tint
@@ -121,11 +132,16 @@ TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
         {{1, 1, 1, 1}, 1, {0.2f, 0.4f, 1.0f, 1}},  // "_Blend" 1: the normal look
         {{1, 1, 1, 1}, 0.5f, {0.6f, 0.7f, 1.0f, 1}},
         {{1, 1, 1, 0.25f}, -1, {0.2f, 0.4f, 1.0f, 0.25f}},
+        // A look that keeps its colours: the red hit tint washes it toward white, and fades back as the red does.
+        {{1, 0, 0, 1}, -1, {0.88f, 0.91f, 1.0f, 1}, true},
+        {{1, 0.5f, 0.5f, 1}, -1, {0.54f, 0.655f, 1.0f, 1}, true},
+        {{1, 1, 1, 1}, -1, {0.2f, 0.4f, 1.0f, 1}, true},
     };
     for (const Case& k : cases) {
         loadScene([&](Scene& s) {
             camera(s);
             Renderer& r = square(s, "Enemy", {0, 5, 0});
+            if (k.flashesWhite) r.art = kFlashingSquare;
             r.material().color = k.material;
             r.material().shaderName = "Custom/Blend";
             if (k.blend >= 0) r.material().setFloat("_Blend", k.blend);
@@ -402,4 +418,68 @@ TEST_F(SceneRendererTest, WorldSpaceCanvasDrawsItsImageArtAtTheObjectsPose) {
     panel->getComponent<Image>()->color.a = 0; // a faded-out panel draws nothing
     render();
     EXPECT_EQ(find(DrawKind::UiImage, "Panel"), nullptr);
+}
+
+// A particle many pixels wide is a round glow, not an octagon: its rim gets a point every few pixels.
+TEST_F(SceneRendererTest, BigParticlesStayRoundAndSmallOnesStayCheap) {
+    for (float size : {0.1f, 4.0f}) {
+        SCOPED_TRACE(size);
+        loadScene([&](Scene& s) {
+            camera(s);
+            GameObject& g = s.create("Puff");
+            g.transform().setPosition({0, 5, 0});
+            auto& ps = g.addComponent<ParticleSystem>();
+            ps.startSize = ps.endSize = size;
+            ps.startSpeed = 0;
+            ps.startLifetime = 5;
+            ps.lifetimeJitter = 0;
+            ps.emission.rateOverTime = 0;
+            ps.maxParticles = 1;
+            ps.emit(1);
+        });
+        render();
+        const DrawCommand* c = find(DrawKind::Particles, "Puff");
+        ASSERT_NE(c, nullptr);
+        const int triangles = static_cast<int>(c->indexCount / 3);
+        const float radiusPx = 0.5f * size * 96.0f;
+        const int segments = triangles / 3;
+        if (radiusPx < 48) {
+            EXPECT_EQ(segments, 8);
+        } else {
+            // The flat of a segment falls short of the circle by r (1 - cos(pi / n)): under a pixel here.
+            EXPECT_LT(radiusPx * (1 - std::cos(3.14159265f / static_cast<float>(segments))), 1.0f);
+        }
+    }
+}
+
+namespace {
+// Flies up the screen in physics steps, as the hero's shots do.
+class StepFlyer : public Component {
+public:
+    void onPhysicsStep() override {
+        Transform& t = gameObject().transform();
+        t.setPosition(t.position() + Vector3{0, 0, 0.3f});
+    }
+};
+} // namespace
+
+// Drawn between steps, a shot lags its real place; its trail must lag with it, not poke out ahead of it.
+TEST_F(SceneRendererTest, ATrailStaysBehindItsSteppedHead) {
+    loadScene([&](Scene& s) {
+        camera(s);
+        GameObject& g = s.create("Shot");
+        g.transform().setPosition({0, 5, -8});
+        g.addComponent<StepFlyer>();
+        auto& tr = g.addComponent<TrailRenderer>();
+        tr.time = 0.2f;
+        tr.startWidth = tr.endWidth = 0.05f;
+    });
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        render();
+        const DrawCommand* c = find(DrawKind::Trail, "Shot");
+        if (!c) continue;
+        const float headY = 960.0f - MotionBlend::drawnPosition(c->source->transform()).z * 96.0f;
+        EXPECT_GE(box(*c).minY, headY - 3.0f);
+    }
 }
