@@ -109,7 +109,7 @@ const std::string& CommandLine::usage() {
         "                         touch-up, key-down KEY, key-up KEY (left right up down a d w s escape space\n"
         "                         enter); touches take a finger number after them (0 to 10, 0 when left out)\n"
         "  --record FILE          write every input of the run to FILE in the --input format, with its seed,\n"
-        "                         frame times, focus changes, last frame and the play's checksum every second:\n"
+        "                         focus changes, last frame and the play's checksum every second:\n"
         "                         --input FILE plays the run again, and exits 1 where it parts from it\n"
         "  --screenshot FILE.png  write the picture of frame N as a PNG file (with --at-frame N)\n"
         "  --at-frame N           the frame of the screenshot, counted from 1\n"
