@@ -158,7 +158,10 @@ try {
   }
   // The new mission opens with its cutscene: a double tap at a person's pace (each touch held 60 ms, the second
   // 110 ms after the first ends) closes the complete banner, then a tap skips the squad's lines and leads on to
-  // stage 1. A state read between the scene's load and its first frame still shows the prompt the banner then hides.
+  // stage 1. The browser answers a touch sent through the protocol only once the page has handled it, a frame or
+  // more later here, so the four events go out on the clock without waiting on those answers; waiting would stretch
+  // the double tap past what the game counts as one.
+  // A state read between the scene's load and its first frame still shows the prompt the banner then hides.
   let loaded = null;
   const banner = await until('the banner', s => {
     if (s.scene !== 'QelPIntroScene1-FP') return null;
@@ -167,12 +170,14 @@ try {
   }, 90);
   if (check(banner.v, `the mission opens with its banner (scene ${banner.s && banner.s.scene})`)) {
     const [x, y] = toPage(banner.v);
+    const sent = [];
     for (let i = 0; i < 2; i++) {
-      await touch('touchStart', x, y);
+      sent.push(touch('touchStart', x, y));
       await sleep(60);
-      await touch('touchEnd');
+      sent.push(touch('touchEnd'));
       if (i === 0) await sleep(110);
     }
+    await Promise.all(sent);
     const closed = await until('the banner to close', s => s.ui.some(e => e.name === 'TapToStart') ? true : null,
                                20);
     if (check(closed.v, `a double tap closes the banner (scene ${closed.s && closed.s.scene})`)) await tap(banner.v);
