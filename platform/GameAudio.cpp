@@ -1,6 +1,5 @@
 #include "platform/GameAudio.h"
 
-#include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,9 +12,9 @@ namespace {
 constexpr int kMusicRate = GameAudio::kRate / 2;
 } // namespace
 
-GameAudio::GameAudio() : mixer_(kRate) {
-    for (const SoundRecipe& s : gameSounds()) mixer_.addClip(s.name, synthesise(s, kRate), s.maxVoices);
-    for (const SongRecipe& song : gameSongs()) {
+GameAudio::GameAudio(const SoundSet& sounds) : mixer_(kRate) {
+    for (const SoundRecipe& s : sounds.clips) mixer_.addClip(s.name, synthesise(s, kRate), s.maxVoices);
+    for (const SongRecipe& song : sounds.songs) {
         std::vector<int> made(song.sections.size(), -1);
         std::vector<int> order;
         for (int i : song.order) {

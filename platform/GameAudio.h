@@ -2,6 +2,7 @@
 // sources frame by frame. A device pulls the mix from it; tests and offline recordings render it directly.
 #pragma once
 
+#include "engine/audio/SoundRecipe.h"
 #include "engine/core/Object.h"
 #include "platform/AudioMixer.h"
 
@@ -14,7 +15,7 @@ class GameAudio {
 public:
     static constexpr int kRate = 44100;
 
-    GameAudio();
+    explicit GameAudio(const SoundSet& sounds);
     // Starts, stops, pauses and sets the volume of voices to match the sources; once per frame. `held` holds
     // every voice still (the window has lost the focus).
     void update(bool held = false);

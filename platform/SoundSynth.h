@@ -1,7 +1,7 @@
 // Renders a sound's parameters into 16-bit stereo samples; no device needed, so tests can listen too.
 #pragma once
 
-#include "content/sounds/SoundRecipe.h"
+#include "engine/audio/SoundRecipe.h"
 
 #include <cstdint>
 #include <vector>

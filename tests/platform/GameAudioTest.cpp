@@ -43,7 +43,7 @@ class GameAudioTest : public EngineFixture {
 protected:
     // Synthesised once for every test here: it takes as long as the game's start.
     static GameAudio& audio() {
-        static GameAudio a;
+        static GameAudio a(SoundSet{gameSounds(), gameSongs()});
         return a;
     }
 
@@ -58,7 +58,6 @@ protected:
         restoreSharedDefaults();
         Random::seed(5);
         registerContent();
-        registerSoundLengths();
         startRun(scene);
         SceneManager::loadScene(scene);
         audio().reset();
@@ -135,7 +134,6 @@ void listen(GameAudio& audio, std::vector<int16_t>& out, int frames, const std::
 }
 
 TEST_F(GameAudioTest, MusicTheNextSceneStartsTooRunsOnAcrossTheChangeAndOtherwiseFadesOut) {
-    registerSoundLengths();
     auto musicScene = [](const char* clip) {
         return [clip](Scene& s) {
             auto& music = s.create("Music").addComponent<AudioSource>();
