@@ -21,7 +21,8 @@ bool HeadlessPlatform::recordAudio(const std::string& path, const SoundSet& soun
         return false;
     }
     audioPath_ = path;
-    audio_ = std::make_unique<GameAudio>(sounds);
+    // Each clip made on the frame that first plays it: the recording comes out the same on every run.
+    audio_ = std::make_unique<GameAudio>(sounds, ClipMaking::OnFirstUse);
     audioBlock_.assign(2 * kFramesPerFrame, 0);
     return true;
 }

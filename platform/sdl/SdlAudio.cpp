@@ -28,7 +28,8 @@ void SdlAudio::open(const SoundSet& sounds) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    audio_ = std::make_unique<GameAudio>(sounds);
+    // The first frame does not wait for the clips: they are made while it and the next ones play.
+    audio_ = std::make_unique<GameAudio>(sounds, ClipMaking::Worker);
     // The whole mix comes through the music hook; SDL2_mixer's own channels stay unused.
     Mix_HookMusic(&SdlAudio::fill, this);
 }
