@@ -104,7 +104,7 @@ void GameAudio::makeBetweenFrames() {
 }
 
 void GameAudio::handOver() {
-    if (allMade() || making_ == ClipMaking::OnFirstUse) return;
+    if (allMade()) return;
     std::lock_guard<std::mutex> hold(jobsLock_);
     for (Job& j : jobs_)
         if (j.state == Job::State::Made) {
@@ -157,16 +157,7 @@ void GameAudio::makeAll() {
         } else if (making_ == ClipMaking::Worker) {
             std::this_thread::yield(); // the worker is finishing the last ones
         }
-        if (making_ == ClipMaking::OnFirstUse) {
-            for (Job& j : jobs_)
-                if (j.state == Job::State::Made) {
-                    mixer_.fillSection(j.section, std::move(j.samples));
-                    j.state = Job::State::Handed;
-                    ++handed_;
-                }
-        } else {
-            handOver();
-        }
+        handOver();
     }
 }
 
@@ -194,7 +185,8 @@ long long GameAudio::adopt(int sound, bool loop, float volume) {
 
 void GameAudio::update(bool held) {
     if (making_ == ClipMaking::BetweenFrames && !allMade()) makeBetweenFrames();
-    handOver();
+    // Made on first use, a clip is handed over as it is made.
+    if (making_ != ClipMaking::OnFirstUse) handOver();
     // Playbacks whose source stopped, restarted, or went away.
     for (size_t i = 0; i < playing_.size();) {
         Playback& p = playing_[i];
