@@ -117,12 +117,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<Platform> platform;
     if (cl.headless) {
         auto headless = std::make_unique<HeadlessPlatform>();
-        if (!cl.audioOut.empty() && !headless->recordAudio(cl.audioOut, error)) return runError(error);
+        if (!cl.audioOut.empty() && !headless->recordAudio(cl.audioOut, AudioLibrary::recipes(), error))
+            return runError(error);
         platform = std::move(headless);
     } else {
 #if defined(QEL_WITH_SDL)
         auto sdl = std::make_unique<SdlPlatform>();
-        if (!sdl->init(error)) {
+        if (!sdl->init(AudioLibrary::recipes(), error)) {
             std::cerr << "qel: " << error << "\n";
             return 1;
         }

@@ -73,7 +73,6 @@ inline void loadStage(uint64_t seed) {
     // A death in the stage saves; keep that away from the player's own save.
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
-    registerSoundLengths(); // as the game does at start-up: a clip of unknown length is reported when first played
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(seed);

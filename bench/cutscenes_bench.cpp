@@ -23,7 +23,6 @@ void load(const char* scene) {
     Log::setEcho(false);
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
-    registerSoundLengths();
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(3);

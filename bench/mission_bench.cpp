@@ -47,7 +47,6 @@ void BM_MissionHeadless(benchmark::State& state) {
         Log::setEcho(false);
         Application::setPersistentDataPath(data.string());
         registerContent();
-        registerSoundLengths();
         Engine::resetAll();
         restoreSharedDefaults();
         Random::seed(seed);

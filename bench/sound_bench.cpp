@@ -1,5 +1,6 @@
-// What the sound costs: synthesising every clip and song at start-up, and mixing one frame of a busy fight over the
-// music, with the heap allocations of such a frame.
+// What the sound costs: opening the game's sound before the first frame, synthesising every clip and song (made
+// after it, ahead of need), and mixing one frame of a busy fight over the music, with the heap allocations of such a
+// frame.
 #include "bench/AllocationCounter.h"
 #include "content/sounds/GameSounds.h"
 #include "platform/AudioMixer.h"
@@ -13,7 +14,17 @@
 
 namespace {
 
-// Everything GameAudio makes before the first frame: clips at the mix's rate, songs' sections at half of it.
+// What the first frame waits for: the mixer laid out for every clip, none of them made yet.
+void BM_OpenGameAudio(benchmark::State& state) {
+    const SoundSet set{gameSounds(), gameSongs()};
+    for (auto _ : state) {
+        GameAudio audio(set, ClipMaking::OnFirstUse);
+        benchmark::DoNotOptimize(audio.allMade());
+    }
+}
+BENCHMARK(BM_OpenGameAudio)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Everything GameAudio makes once the game runs: clips at the mix's rate, songs' sections at half of it.
 void BM_SynthesiseEverything(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {

@@ -82,7 +82,6 @@ void loadStage(uint64_t seed) {
     Log::setEcho(false);
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
-    registerSoundLengths();
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(seed);

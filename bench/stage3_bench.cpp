@@ -43,7 +43,6 @@ void BM_Stage3BusiestFrame(benchmark::State& state) {
     Log::setEcho(false);
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
-    registerSoundLengths();
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(3);

@@ -26,8 +26,10 @@
 #include "content/scenes/Stage1Scene.h"
 #include "content/scenes/Stage3Scene.h"
 #include "content/scenes/Stage2Scene.h"
+#include "content/sounds/GameSounds.h"
 
 void registerContent() {
+    registerSounds();
     registerPlayerArt();
     registerShotArt();
     registerHudArt();

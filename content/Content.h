@@ -1,4 +1,4 @@
-// Registers every scene of the game with the scene manager.
+// Registers everything of the game: its sounds, its art and every scene.
 #pragma once
 
 void registerContent();

@@ -17,9 +17,27 @@ int AudioMixer::addSection(std::vector<int16_t> samples, int rate) {
     return static_cast<int>(sections_.size()) - 1;
 }
 
+int AudioMixer::addPendingSection(int rate) {
+    int section = addSection({}, rate);
+    sections_.back().pending = true;
+    return section;
+}
+
+void AudioMixer::fillSection(int section, std::vector<int16_t> samples) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return;
+    if (samples.size() % 2) samples.pop_back();
+    // A voice steps through sections by their length; one of none would never be left.
+    if (samples.empty()) samples.assign(2, 0);
+    Section& s = sections_[static_cast<size_t>(section)];
+    s.pcm = std::move(samples);
+    s.pending = false;
+}
+
 int AudioMixer::addSound(const std::string& name, std::vector<int> sections, int loopFrom, int maxVoices) {
     std::erase_if(sections, [&](int s) {
-        return s < 0 || s >= static_cast<int>(sections_.size()) || sections_[static_cast<size_t>(s)].pcm.size() < 2;
+        if (s < 0 || s >= static_cast<int>(sections_.size())) return true;
+        const Section& sec = sections_[static_cast<size_t>(s)];
+        return !sec.pending && sec.pcm.size() < 2;
     });
     Sound s{name, std::move(sections), 0, std::max(1, maxVoices)};
     s.loopFrom = std::clamp(loopFrom, 0, std::max(0, static_cast<int>(s.sections.size()) - 1));
@@ -33,6 +51,13 @@ int AudioMixer::find(const std::string& name) const {
     return -1;
 }
 
+bool AudioMixer::ready(int sound) const {
+    if (sound < 0 || sound >= static_cast<int>(sounds_.size())) return false;
+    for (int s : sounds_[static_cast<size_t>(sound)].sections)
+        if (sections_[static_cast<size_t>(s)].pending) return false;
+    return true;
+}
+
 AudioMixer::Voice* AudioMixer::voice(long long id) {
     if (id <= 0) return nullptr;
     for (Voice& v : voices_)
@@ -43,8 +68,7 @@ AudioMixer::Voice* AudioMixer::voice(long long id) {
 const AudioMixer::Voice* AudioMixer::voice(long long id) const { return const_cast<AudioMixer*>(this)->voice(id); }
 
 long long AudioMixer::start(int sound, float volume, bool loop) {
-    if (sound < 0 || sound >= static_cast<int>(sounds_.size()) || sounds_[static_cast<size_t>(sound)].sections.empty())
-        return -1;
+    if (!ready(sound) || sounds_[static_cast<size_t>(sound)].sections.empty()) return -1;
     const Sound& s = sounds_[static_cast<size_t>(sound)];
     volume = std::clamp(volume, 0.0f, 1.0f);
     int count = 0;

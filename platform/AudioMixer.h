@@ -20,6 +20,9 @@ public:
     // A section is interleaved left/right samples at `rate` (music is kept at a lower rate than the mix: it has
     // little above 10 kHz); sounds play sections in order.
     int addSection(std::vector<int16_t> samples, int rate = 0);
+    // A section whose samples come later, through fillSection: a sound that plays it cannot start until then.
+    int addPendingSection(int rate = 0);
+    void fillSection(int section, std::vector<int16_t> samples);
     // A sound plays `sections` one after another; looped, it comes back to `loopFrom`. At most `maxVoices` of it
     // sound at once (the oldest gives way), and a start within 30 ms of the last one joins it, since the same clip
     // started twice at once would only sound twice as loud.
@@ -28,6 +31,8 @@ public:
         return addSound(name, {addSection(std::move(samples))}, 0, maxVoices);
     }
     int find(const std::string& name) const;
+    // Every section of `sound` has its samples.
+    bool ready(int sound) const;
 
     // A voice id, or -1 when nothing started (unknown sound, joined a voice just started, or no voice free).
     long long start(int sound, float volume, bool loop);
@@ -50,6 +55,7 @@ private:
     struct Section {
         std::vector<int16_t> pcm;
         double step = 1; // section frames per mixed frame
+        bool pending = false;
     };
     struct Sound {
         std::string name;

@@ -150,28 +150,48 @@ void renderVoice(const SoundVoice& voice, double tempo, int rate, std::vector<do
 }
 } // namespace
 
-std::vector<int16_t> synthesise(const SoundRecipe& recipe, int sampleRate) {
-    size_t frames = static_cast<size_t>(std::max(0.0f, recipe.length()) * static_cast<float>(sampleRate));
-    // A loop is rendered a little past its end; that overrun is blended into the start, so the seam
-    // continues exactly what came before it and does not click.
-    size_t fade = recipe.loop ? std::min(frames / 4, static_cast<size_t>(sampleRate / 50)) : 0;
-    std::vector<double> left(frames + fade, 0.0), right(frames + fade, 0.0);
-    for (SoundTone t : recipe.tones) {
-        if (recipe.loop) t.duration += static_cast<float>(fade) / static_cast<float>(sampleRate);
-        renderTone(t, sampleRate, left, right);
+Synthesis::Synthesis(const SoundRecipe& recipe, int sampleRate)
+    : recipe_(&recipe), rate_(sampleRate),
+      frames_(static_cast<size_t>(std::max(0.0f, recipe.length()) * static_cast<float>(sampleRate))),
+      // A loop is rendered a little past its end; that overrun is blended into the start, so the seam
+      // continues exactly what came before it and does not click.
+      fade_(recipe.loop ? std::min(frames_ / 4, static_cast<size_t>(sampleRate / 50)) : 0),
+      left_(frames_ + fade_, 0.0), right_(frames_ + fade_, 0.0) {}
+
+bool Synthesis::step() {
+    if (done_) return true;
+    const SoundRecipe& recipe = *recipe_;
+    if (next_ < recipe.tones.size()) {
+        SoundTone t = recipe.tones[next_++];
+        if (recipe.loop) t.duration += static_cast<float>(fade_) / static_cast<float>(rate_);
+        renderTone(t, rate_, left_, right_);
+        return false;
     }
-    for (const SoundVoice& v : recipe.voices) renderVoice(v, recipe.tempo, sampleRate, left, right);
-    for (size_t i = 0; i < fade; ++i) {
-        double k = static_cast<double>(i) / static_cast<double>(fade);
-        left[i] = left[i] * k + left[frames + i] * (1.0 - k);
-        right[i] = right[i] * k + right[frames + i] * (1.0 - k);
+    if (next_ < recipe.tones.size() + recipe.voices.size()) {
+        renderVoice(recipe.voices[next_++ - recipe.tones.size()], recipe.tempo, rate_, left_, right_);
+        return false;
     }
-    std::vector<int16_t> out(frames * 2);
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = 0; i < fade_; ++i) {
+        double k = static_cast<double>(i) / static_cast<double>(fade_);
+        left_[i] = left_[i] * k + left_[frames_ + i] * (1.0 - k);
+        right_[i] = right_[i] * k + right_[frames_ + i] * (1.0 - k);
+    }
+    out_.resize(frames_ * 2);
+    for (size_t i = 0; i < frames_; ++i) {
         // Soft saturation keeps loud layers from clipping harshly.
-        double l = std::tanh(left[i] * recipe.volume), r = std::tanh(right[i] * recipe.volume);
-        out[2 * i] = static_cast<int16_t>(std::lround(l * 32000.0));
-        out[2 * i + 1] = static_cast<int16_t>(std::lround(r * 32000.0));
+        double l = std::tanh(left_[i] * recipe.volume), r = std::tanh(right_[i] * recipe.volume);
+        out_[2 * i] = static_cast<int16_t>(std::lround(l * 32000.0));
+        out_[2 * i + 1] = static_cast<int16_t>(std::lround(r * 32000.0));
     }
-    return out;
+    left_ = {};
+    right_ = {};
+    done_ = true;
+    return true;
+}
+
+std::vector<int16_t> synthesise(const SoundRecipe& recipe, int sampleRate) {
+    Synthesis s(recipe, sampleRate);
+    while (!s.step()) {
+    }
+    return s.take();
 }

@@ -528,7 +528,7 @@ const std::vector<SongRecipe>& gameSongs() {
     return all;
 }
 
-void registerSoundLengths() {
-    for (const SoundRecipe& s : gameSounds()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
-    for (const SongRecipe& s : gameSongs()) AudioLibrary::add(AudioClipInfo{s.name, s.length()});
+void registerSounds() {
+    for (const SoundRecipe& s : gameSounds()) AudioLibrary::add(s);
+    for (const SongRecipe& s : gameSongs()) AudioLibrary::add(s);
 }

@@ -1,7 +1,7 @@
 // The game's sound set: clip names used by scenes and templates, and the parameters each clip is made from.
 #pragma once
 
-#include "content/sounds/SoundRecipe.h"
+#include "engine/audio/SoundRecipe.h"
 
 #include <vector>
 
@@ -51,8 +51,9 @@ inline constexpr const char* kMusicMenu = "music_menu";     // from the language
 const std::vector<SoundRecipe>& gameSounds();
 // Every piece of music made of sections, built once; played by name like a clip.
 const std::vector<SongRecipe>& gameSongs();
-// Tells the audio library how long each clip lasts, so that sources end on time with or without a sound device.
-void registerSoundLengths();
+// Adds every clip and song to the audio library: its length, so that sources end on time with or without a sound
+// device, and its recipe, from which the platform makes the samples.
+void registerSounds();
 // Notes from text such as "E5:1 G#5:0.5 r:0.5" (pitch name and octave, or r for a rest, then beats);
 // a bad token is logged and skipped.
 std::vector<Note> parseNotes(const char* text);

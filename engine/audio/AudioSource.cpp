@@ -17,6 +17,20 @@ std::deque<AudioClipInfo>& clips() {
     static std::deque<AudioClipInfo> list;
     return list;
 }
+
+SoundSet& recipeSet() {
+    static SoundSet set;
+    return set;
+}
+
+template <typename Recipe> void replaceOrAdd(std::vector<Recipe>& list, const Recipe& recipe) {
+    for (Recipe& r : list)
+        if (r.name == recipe.name) {
+            r = recipe;
+            return;
+        }
+    list.push_back(recipe);
+}
 } // namespace
 
 // ---------------------------------------------------------------- library
@@ -46,7 +60,22 @@ float AudioLibrary::lengthOf(const std::string& name) {
     return 1.0f;
 }
 
-void AudioLibrary::clear() { clips().clear(); }
+void AudioLibrary::add(const SoundRecipe& clip) {
+    replaceOrAdd(recipeSet().clips, clip);
+    add(AudioClipInfo{clip.name, clip.length()});
+}
+
+void AudioLibrary::add(const SongRecipe& song) {
+    replaceOrAdd(recipeSet().songs, song);
+    add(AudioClipInfo{song.name, song.length()});
+}
+
+const SoundSet& AudioLibrary::recipes() { return recipeSet(); }
+
+void AudioLibrary::clear() {
+    clips().clear();
+    recipeSet() = SoundSet{};
+}
 
 // ---------------------------------------------------------------- source
 

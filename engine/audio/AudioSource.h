@@ -1,6 +1,7 @@
 // Sound sources and the listener's global pause; the platform plays what they ask for.
 #pragma once
 
+#include "engine/audio/SoundRecipe.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -60,6 +61,12 @@ struct AudioClipInfo {
 class AudioLibrary {
 public:
     static void add(AudioClipInfo clip);
+    // A clip or song the platform makes from its recipe; its length comes from the recipe. A recipe of the same
+    // name replaces the earlier one.
+    static void add(const SoundRecipe& clip);
+    static void add(const SongRecipe& song);
+    // The recipes added so far.
+    static const SoundSet& recipes();
     static const AudioClipInfo* find(const std::string& name);
     // Length of a clip; an unknown clip lasts 1 s and is reported once.
     static float lengthOf(const std::string& name);

@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "content/sounds/GameSounds.h"
 #include "engine/render/Camera.h"
 
 #include <cerrno>
@@ -15,16 +14,15 @@
 #include <SDL_ttf.h>
 #endif
 
-HeadlessPlatform::HeadlessPlatform() { registerSoundLengths(); }
-
-bool HeadlessPlatform::recordAudio(const std::string& path, std::string& error) {
+bool HeadlessPlatform::recordAudio(const std::string& path, const SoundSet& sounds, std::string& error) {
     audioFile_ = std::fopen(path.c_str(), "wb");
     if (!audioFile_) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     audioPath_ = path;
-    audio_ = std::make_unique<GameAudio>();
+    // Each clip made on the frame that first plays it: the recording comes out the same on every run.
+    audio_ = std::make_unique<GameAudio>(sounds, ClipMaking::OnFirstUse);
     audioBlock_.assign(2 * kFramesPerFrame, 0);
     return true;
 }

@@ -15,8 +15,7 @@
 
 class HeadlessPlatform : public Platform {
 public:
-    // Registers the clip lengths, so sources end when they would with sound.
-    HeadlessPlatform();
+    HeadlessPlatform() = default;
     ~HeadlessPlatform() override;
 
     bool pumpEvents() override { return true; }
@@ -27,7 +26,7 @@ public:
 
     // Mixes the sound of every frame from now on into `path` (raw 16-bit stereo at GameAudio::kRate), exactly as
     // a device would play it; false with the reason when the file cannot be made.
-    bool recordAudio(const std::string& path, std::string& error);
+    bool recordAudio(const std::string& path, const SoundSet& sounds, std::string& error);
     // Closes the recording; false with the reason when it could not all be written.
     bool close(std::string& error) override;
 

@@ -17,7 +17,7 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::open() {
+void SdlAudio::open(const SoundSet& sounds) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("No audio device, running silently: ") + SDL_GetError());
         return;
@@ -28,7 +28,8 @@ void SdlAudio::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    audio_ = std::make_unique<GameAudio>();
+    // The first frame does not wait for the clips: they are made while it and the next ones play.
+    audio_ = std::make_unique<GameAudio>(sounds, ClipMaking::Worker);
     // The whole mix comes through the music hook; SDL2_mixer's own channels stay unused.
     Mix_HookMusic(&SdlAudio::fill, this);
 }

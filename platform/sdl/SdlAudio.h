@@ -16,8 +16,9 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the device and makes every clip; without a device the game runs silently (one log line).
-    void open();
+    // Opens the device and starts making the clips of `sounds` ahead of need; without a device the game runs
+    // silently (one log line).
+    void open(const SoundSet& sounds);
     bool active() const { return audio_ != nullptr; }
     // Matches the mixer's voices to the sources; once per frame.
     void update();

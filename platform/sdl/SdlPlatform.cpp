@@ -2,7 +2,6 @@
 
 #include "platform/sdl/SdlPlatform.h"
 
-#include "content/sounds/GameSounds.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -98,8 +97,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-bool SdlPlatform::init(std::string& error) {
-    registerSoundLengths();
+bool SdlPlatform::init(const SoundSet& sounds, std::string& error) {
     // Phone behaviour has to be settled before the window exists.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -148,7 +146,7 @@ bool SdlPlatform::init(std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     painter_ = std::make_unique<SdlPainter>(renderer_);
     if (fill) frame_ = std::make_unique<SoftwareFrame>(renderer_);
-    audio_.open();
+    audio_.open(sounds);
     lastCounter_ = SDL_GetPerformanceCounter();
     nextFrame_ = std::chrono::steady_clock::now();
     return true;

@@ -22,9 +22,10 @@ public:
     SdlPlatform() = default;
     ~SdlPlatform() override;
 
-    // Opens the window and the sound device; false with the reason when no window can be made, among them a
-    // machine without a display (SDL's offscreen and dummy drivers count only when SDL_VIDEODRIVER asks for them).
-    bool init(std::string& error);
+    // Opens the window and the sound device, which plays clips made from `sounds`; false with the reason when no
+    // window can be made, among them a machine without a display (SDL's offscreen and dummy drivers count only when
+    // SDL_VIDEODRIVER asks for them).
+    bool init(const SoundSet& sounds, std::string& error);
 
     bool pumpEvents() override;
     void present() override;

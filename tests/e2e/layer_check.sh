@@ -26,6 +26,8 @@ cases=(
   'engine/core/Object.cpp|#include "engine/scene/Pool.h"|engine/core is the floor'
   'engine/core/Math.h|#include "../physics/PhysicsWorld.h"|engine/core is the floor'
   'platform/headless/HeadlessPlatform.cpp|#include <SDL2/SDL.h>|'
+  'platform/GameAudio.cpp|#include "content/sounds/GameSounds.h"|platform/ includes from content/'
+  'platform/sdl/SdlPlatform.cpp|#include "game/core/GameController.h"|platform/ includes from game/'
   'engine/physics/Collider.cpp|#include "engine/core/Log.h"|'
 )
 for c in "${cases[@]}"; do

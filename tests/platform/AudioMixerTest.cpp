@@ -101,6 +101,29 @@ TEST(AudioMixerTest, SectionsPlayInOrderAndALoopReturnsToItsLoopSection) {
     EXPECT_FALSE(m.playing(once));
 }
 
+TEST(AudioMixerTest, ASoundWaitsForItsPendingSectionsAndAnEmptyOneCannotHoldALoop) {
+    AudioMixer m(kRate);
+    int made = m.addSection(flat(100, 8000));
+    int later = m.addPendingSection();
+    int song = m.addSound("song", {made, later}, 0, 1);
+    EXPECT_FALSE(m.ready(song));
+    EXPECT_LT(m.start(song, 1, true), 0);
+    EXPECT_EQ(peak(render(m, 50)), 0);
+    m.fillSection(later, flat(100, 8000));
+    ASSERT_TRUE(m.ready(song));
+    long long v = m.start(song, 1, true);
+    ASSERT_GT(v, 0);
+    EXPECT_GT(peak(render(m, 400)), 0);
+    EXPECT_TRUE(m.playing(v));
+    // A section made empty still takes a frame, so a loop of it renders instead of spinning in place.
+    int nothing = m.addPendingSection();
+    int empty = m.addSound("empty", {nothing}, 0, 1);
+    m.fillSection(nothing, {});
+    ASSERT_TRUE(m.ready(empty));
+    m.start(empty, 1, true);
+    EXPECT_EQ(render(m, 100).size(), 200u);
+}
+
 TEST(AudioMixerTest, ASectionAtALowerRateIsStretchedToItsLength) {
     AudioMixer m(kRate);
     std::vector<int16_t> ramp;

@@ -43,7 +43,7 @@ class GameAudioTest : public EngineFixture {
 protected:
     // Synthesised once for every test here: it takes as long as the game's start.
     static GameAudio& audio() {
-        static GameAudio a;
+        static GameAudio a(SoundSet{gameSounds(), gameSongs()});
         return a;
     }
 
@@ -58,7 +58,6 @@ protected:
         restoreSharedDefaults();
         Random::seed(5);
         registerContent();
-        registerSoundLengths();
         startRun(scene);
         SceneManager::loadScene(scene);
         audio().reset();
@@ -135,7 +134,6 @@ void listen(GameAudio& audio, std::vector<int16_t>& out, int frames, const std::
 }
 
 TEST_F(GameAudioTest, MusicTheNextSceneStartsTooRunsOnAcrossTheChangeAndOtherwiseFadesOut) {
-    registerSoundLengths();
     auto musicScene = [](const char* clip) {
         return [clip](Scene& s) {
             auto& music = s.create("Music").addComponent<AudioSource>();
@@ -178,5 +176,75 @@ TEST_F(GameAudioTest, TheSnakeStageSoundsItsFightOverTheMusic) {
 
 TEST_F(GameAudioTest, TheBossFightSoundsItsFightOverTheMusic) {
     expectFightHeard("QelPScene3-FP", 45 * 60, {sounds::kPlayerShot, sounds::kHit});
+}
+
+// A clip of `layers` voices of one 20 s note each: every layer takes well over a frame's making budget, so between
+// frames it is made one layer a frame.
+SoundSet slowClip(int layers, bool loop) {
+    SoundRecipe r;
+    r.name = "slow";
+    r.loop = loop;
+    r.tempo = 120;
+    for (int i = 0; i < layers; ++i) {
+        SoundVoice v;
+        v.wave = Waveform::Sine;
+        v.notes = {{57 + i, 40}};
+        r.voices.push_back(v);
+    }
+    return SoundSet{{r}, {}};
+}
+
+// A sound asked for before it is made starts once it is: a loop whenever that is, a one-shot only while it still
+// belongs to the moment it was played.
+TEST_F(GameAudioTest, ASoundNotMadeYetStartsWhenMadeAndALateOneShotIsLetGo) {
+    struct Case {
+        int layers;
+        bool loop;
+        bool heard;
+    } cases[] = {{2, false, true}, {24, false, false}, {24, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layers << " layers, loop " << c.loop);
+        SoundSet set = slowClip(c.layers, c.loop);
+        AudioLibrary::add(set.clips[0]);
+        GameAudio audio(set, ClipMaking::BetweenFrames);
+        loadScene([&](Scene& s) {
+            auto& src = s.create("Source").addComponent<AudioSource>();
+            src.clip = "slow";
+            src.loop = c.loop;
+            src.playOnEnable = true;
+        });
+        std::vector<int16_t> out;
+        listen(audio, out, 40, [this] { frame(); });
+        EXPECT_TRUE(audio.allMade());
+        int peak = 0;
+        for (int16_t x : out) peak = std::max(peak, std::abs(int(x)));
+        EXPECT_EQ(peak > 1000, c.heard) << "peak " << peak;
+    }
+}
+
+// Clips made on the worker are the ones made on first use, sample for sample; and a worker still busy is stopped
+// when the sound closes.
+TEST_F(GameAudioTest, ClipsMadeOnTheWorkerSoundTheSameAsOnesMadeOnFirstUse) {
+    const SoundSet set{gameSounds(), gameSongs()};
+    { GameAudio closedAtOnce(set, ClipMaking::Worker); }
+    auto menuMusic = [](Scene& s) {
+        auto& music = s.create("Music").addComponent<AudioSource>();
+        music.clip = sounds::kMusicMenu;
+        music.loop = true;
+        music.playOnEnable = true;
+    };
+    GameAudio worker(set, ClipMaking::Worker);
+    worker.makeAll();
+    ASSERT_TRUE(worker.allMade());
+    loadScene(menuMusic);
+    std::vector<int16_t> made;
+    listen(worker, made, 120, [this] { frame(); });
+    audio().reset();
+    loadScene(menuMusic);
+    std::vector<int16_t> firstUse;
+    listen(audio(), firstUse, 120, [this] { frame(); });
+    audio().reset();
+    EXPECT_GT(rms(made, 0, made.size() / 2), 300);
+    EXPECT_TRUE(made == firstUse);
 }
 } // namespace

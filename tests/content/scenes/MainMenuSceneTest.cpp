@@ -4,6 +4,7 @@
 
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/OpeningScene.h"
+#include "content/sounds/GameSounds.h"
 #include "engine/presentation/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
@@ -28,6 +29,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
+        registerSounds();
         registerMainMenuScene();
         registerLoadingScene();
     }

@@ -13,7 +13,7 @@ namespace {
 
 TEST(GameSoundsTest, EveryClipHasAUniqueNameALengthAndIsRegistered) {
     AudioLibrary::clear();
-    registerSoundLengths();
+    registerSounds();
     std::set<std::string> names;
     for (const SoundRecipe& s : gameSounds()) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name;

@@ -1,4 +1,4 @@
-#include "content/sounds/SoundRecipe.h"
+#include "engine/audio/SoundRecipe.h"
 
 #include <algorithm>
 

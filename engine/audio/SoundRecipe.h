@@ -1,4 +1,5 @@
 // Parameters from which the platform synthesises one sound clip: layered tones for effects, voices of notes for music.
+// Content registers them with the AudioLibrary; the app hands that set to the platform, which makes the samples.
 #pragma once
 
 #include <string>
@@ -65,4 +66,10 @@ struct SongRecipe {
     float length() const;
     // Seconds from `order[loopFrom]` to the end: how long the song runs before it repeats.
     float loopLength() const;
+};
+
+// Every clip and song a game registered: what the platform makes its sounds from.
+struct SoundSet {
+    std::vector<SoundRecipe> clips;
+    std::vector<SongRecipe> songs;
 };
