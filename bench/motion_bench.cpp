@@ -27,7 +27,6 @@ void loadScene(const std::string& scene) {
     Log::setEcho(false);
     Application::setPersistentDataPath((std::filesystem::temp_directory_path() / "qel-bench-data").string());
     registerContent();
-    registerSoundLengths();
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(5);
