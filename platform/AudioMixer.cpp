@@ -110,7 +110,7 @@ bool AudioMixer::playing(long long id) const {
 
 void AudioMixer::mixVoice(Voice& v, float* acc, size_t frames) {
     const Sound& s = sounds_[static_cast<size_t>(v.sound)];
-    const float target = v.fading ? 0.0f : v.volume;
+    const float target = v.fading ? 0.0f : v.volume * (s.music ? musicGain_ : effectsGain_);
     for (size_t i = 0; i < frames;) {
         const Section& sec = sections_[static_cast<size_t>(s.sections[static_cast<size_t>(v.part)])];
         const size_t length = sec.pcm.size() / 2;

@@ -28,6 +28,13 @@ public:
         return addSound(name, {addSection(std::move(samples))}, 0, maxVoices);
     }
     int find(const std::string& name) const;
+    // The player's music and effects volumes scale every voice of a music sound or of any other; changes glide
+    // like any volume change.
+    void setMusic(int sound) { sounds_[static_cast<size_t>(sound)].music = true; }
+    void setGroupGains(float music, float effects) {
+        musicGain_ = music;
+        effectsGain_ = effects;
+    }
 
     // A voice id, or -1 when nothing started (unknown sound, joined a voice just started, or no voice free).
     long long start(int sound, float volume, bool loop);
@@ -56,6 +63,7 @@ private:
         std::vector<int> sections;
         int loopFrom = 0;
         int maxVoices = 4;
+        bool music = false;
     };
     struct Voice {
         long long id = 0; // 0: free
@@ -82,6 +90,8 @@ private:
     int holdFrames_;     // the limiter holds a peak this long before it lets go
     float envelope_ = 0; // the limiter's idea of the current peak level
     int holdLeft_ = 0;
+    float musicGain_ = 1;
+    float effectsGain_ = 1;
     long long clock_ = 0;
     long long nextId_ = 1;
     std::vector<Section> sections_;

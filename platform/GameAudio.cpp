@@ -3,6 +3,7 @@
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "platform/SoundSynth.h"
 
@@ -25,7 +26,7 @@ GameAudio::GameAudio() : mixer_(kRate) {
                 section = mixer_.addSection(synthesise(song.sections[static_cast<size_t>(i)], kMusicRate), kMusicRate);
             order.push_back(section);
         }
-        mixer_.addSound(song.name, std::move(order), song.loopFrom, 1);
+        mixer_.setMusic(mixer_.addSound(song.name, std::move(order), song.loopFrom, 1));
     }
     // Room for a crowded fight, so frames in play do not grow them.
     playing_.reserve(256);
@@ -46,6 +47,8 @@ long long GameAudio::adopt(int sound, bool loop, float volume) {
 }
 
 void GameAudio::update(bool held) {
+    const Preferences& prefs = Preferences::current();
+    mixer_.setGroupGains(prefs.musicVolume, prefs.effectsVolume);
     // Playbacks whose source stopped, restarted, or went away.
     for (size_t i = 0; i < playing_.size();) {
         Playback& p = playing_[i];
