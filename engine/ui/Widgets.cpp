@@ -1,6 +1,7 @@
 #include "engine/ui/Widgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/input/Screen.h"
 #include "engine/presentation/PresentationSystems.h"
 
@@ -113,6 +114,8 @@ void Button::onDisable() { presentation::untrack(*this); }
 // ---------------------------------------------------------------- text
 
 const FittedText& Text::fitted(float w, float h, float scale) {
+    // Large text grows the size asked for and its floor alike, and still shrinks to its box.
+    scale *= Preferences::current().textScale();
     const float size = fontSize * scale, floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
     const TextMetrics* by = &TextFit::metrics();
     if (w != fittedW_ || h != fittedH_ || size != fittedSize_ || floor != fittedMin_ || bold != fittedBold_ ||
