@@ -77,6 +77,7 @@ private:
         bool fading = false; // stopping: falls to silence, then frees itself
         long long startedAt = 0;
     };
+    float groupGain(const Sound& s) const { return s.music ? musicGain_ : effectsGain_; }
     Voice* voice(long long id);
     const Voice* voice(long long id) const;
     void mixVoice(Voice& v, float* acc, size_t frames);

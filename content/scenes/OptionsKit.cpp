@@ -69,15 +69,15 @@ void rowName(GameObject& card, const char* key, float y) {
 Text& volumeRow(GameObject& card, const char* key, float y, Ref<PlayerOptionsMenu> menu, Op down, Op up) {
     rowName(card, key, y);
     GameObject& minus = card.createChild((std::string("Down.") + key).c_str());
-    centred(minus, {130, y}, {110, 110});
+    centred(minus, {105, y}, {110, 110});
     plate(minus, kPlate, 30);
     valueText(minus, 70).text = "-";
     tapTo(minus, menu, down);
     GameObject& value = card.createChild((std::string("Value.") + key).c_str());
-    centred(value, {250, y}, {130, 90});
-    Text& shown = valueText(value, 46);
+    centred(value, {250, y}, {160, 90});
+    Text& shown = valueText(value, 44);
     GameObject& plus = card.createChild((std::string("Up.") + key).c_str());
-    centred(plus, {370, y}, {110, 110});
+    centred(plus, {395, y}, {110, 110});
     plate(plus, kPlate, 30);
     valueText(plus, 70).text = "+";
     tapTo(plus, menu, up);
