@@ -114,9 +114,8 @@ void Button::onDisable() { presentation::untrack(*this); }
 // ---------------------------------------------------------------- text
 
 const FittedText& Text::fitted(float w, float h, float scale) {
-    // Large text grows the size asked for and its floor alike, and still shrinks to its box.
-    scale *= Preferences::current().textScale();
-    const float size = fontSize * scale, floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
+    const float floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
+    const float size = Preferences::grownTextSize(fontSize * scale, h);
     const TextMetrics* by = &TextFit::metrics();
     if (w != fittedW_ || h != fittedH_ || size != fittedSize_ || floor != fittedMin_ || bold != fittedBold_ ||
         by != fittedBy_ || text != fittedFrom_) {
