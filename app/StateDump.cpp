@@ -194,6 +194,7 @@ nlohmann::ordered_json dumpState(long long frame) {
                        {"vibration", prefs.vibration},
                        {"screenShake", prefs.screenShake},
                        {"reducedFlashes", prefs.reducedFlashes},
+                       {"dragAnywhere", prefs.dragAnywhere},
                        {"textSize", prefs.textSize == Preferences::TextSize::Large ? "large" : "normal"}};
     out["checksum"] = checksumText(playChecksum(frame));
     return out;

@@ -20,8 +20,8 @@ constexpr Color kPlate{0.17f, 0.23f, 0.42f, 1};
 constexpr Color kValuePlate{0.10f, 0.30f, 0.52f, 1};
 
 // Rows from the top of the card down, this far apart.
-constexpr float kFirstRow = 430;
-constexpr float kRowGap = 150;
+constexpr float kFirstRow = 440;
+constexpr float kRowGap = 134;
 
 using Op = void (PlayerOptionsMenu::*)();
 
@@ -143,6 +143,7 @@ PlayerOptionsMenu& addOptionsKit(Scene& scene, int sortingOrder, bool turned) {
     menu.shakeValue = &switchRow(card, "options.shake", y -= kRowGap, m, &PlayerOptionsMenu::toggleShake);
     menu.flashesValue = &switchRow(card, "options.flashes", y -= kRowGap, m, &PlayerOptionsMenu::toggleReducedFlashes);
     menu.textSizeValue = &switchRow(card, "options.textSize", y -= kRowGap, m, &PlayerOptionsMenu::toggleTextSize);
+    menu.dragValue = &switchRow(card, "options.drag", y -= kRowGap, m, &PlayerOptionsMenu::toggleDragAnywhere);
 
     GameObject& back = card.createChild("OptionsBack");
     centred(back, {0, -540}, {460, 130});

@@ -13,6 +13,7 @@ constexpr SceneText kOptionsTexts[] = {
     {"options.shake", "Screen shake", "Temblor de pantalla"},
     {"options.flashes", "Reduced flashes", "Destellos suaves"},
     {"options.textSize", "Text size", "Tamaño del texto"},
+    {"options.drag", "Drag anywhere", "Arrastrar en cualquier sitio"},
     {"options.back", "BACK", "ATRÁS"},
 };
 } // namespace

@@ -10,6 +10,9 @@ struct Preferences {
     bool screenShake = true;
     bool reducedFlashes = false;
     TextSize textSize = TextSize::Normal;
+    // Any touch steers the ship from where it lands, keeping the ship's offset from the finger; off, only a finger
+    // on the ship drags it.
+    bool dragAnywhere = false;
 
     // Large text grows by a quarter: enough to read on a phone at arm's length, little enough to fit most boxes.
     static constexpr float kLargeTextScale = 1.25f;

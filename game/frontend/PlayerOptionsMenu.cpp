@@ -48,6 +48,7 @@ void PlayerOptionsMenu::onFrame() {
     describe(vibrationValue.get(), p.vibration);
     describe(shakeValue.get(), p.screenShake);
     describe(flashesValue.get(), p.reducedFlashes);
+    describe(dragValue.get(), p.dragAnywhere);
     const bool large = p.textSize == Preferences::TextSize::Large;
     if (spanish()) setText(textSizeValue.get(), large ? "GRANDE" : "NORMAL");
     else setText(textSizeValue.get(), large ? "LARGE" : "NORMAL");
@@ -104,5 +105,9 @@ void PlayerOptionsMenu::toggleReducedFlashes() {
 void PlayerOptionsMenu::toggleTextSize() {
     Preferences::TextSize& t = Preferences::current().textSize;
     t = t == Preferences::TextSize::Large ? Preferences::TextSize::Normal : Preferences::TextSize::Large;
+    changed();
+}
+void PlayerOptionsMenu::toggleDragAnywhere() {
+    Preferences::current().dragAnywhere = !Preferences::current().dragAnywhere;
     changed();
 }

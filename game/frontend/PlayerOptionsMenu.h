@@ -23,6 +23,7 @@ public:
     Ref<Text> shakeValue;
     Ref<Text> flashesValue;
     Ref<Text> textSizeValue;
+    Ref<Text> dragValue;
 
     void onFrame() override;
 
@@ -37,6 +38,7 @@ public:
     void toggleShake();
     void toggleReducedFlashes();
     void toggleTextSize();
+    void toggleDragAnywhere();
 
     // The values as the panel shows them, in the current language.
     static void describe(Text* text, float volume);

@@ -63,6 +63,7 @@ const Entry kEntries[] = {
     onOff<&Preferences::vibration>("vibration"),
     onOff<&Preferences::screenShake>("screenShake"),
     onOff<&Preferences::reducedFlashes>("reducedFlashes"),
+    onOff<&Preferences::dragAnywhere>("dragAnywhere"),
     {"textSize", [](const Preferences& p) { return std::string(p.textSize == TextSize::Large ? "large" : "normal"); },
      [](std::string_view s, Preferences& p) {
          if (s != "normal" && s != "large") return false;
