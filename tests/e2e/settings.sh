@@ -71,6 +71,37 @@ if fail:
 PY
 cmp -s "$tmp/save.before" "$data/Qelgamesave.save" || { echo "FAIL the save changed after the restart"; exit 1; }
 
+# The main menu's settings panel opens the same overlay, showing the values read at start.
+printf '60 touch-down 540 960\n61 touch-up\n' >"$tmp/menu.in"
+step() { # step NAME FRAMES: taps NAME's centre, as the last dump shows it, at the end of the run so far
+    python3 - "$tmp/menu.json" "$tmp/menu.in" "$1" "$2" <<'PY' || exit 1
+import json, sys
+ui = {e["name"]: e for e in json.load(open(sys.argv[1]))["ui"]}
+if sys.argv[3] not in ui:
+    print("FAIL the main menu shows no " + sys.argv[3]); sys.exit(1)
+x, y, w, h = ui[sys.argv[3]]["rect"]
+f = int(sys.argv[4])
+open(sys.argv[2], "a").write("%d touch-down %g %g\n%d touch-up\n" % (f, x + w / 2, y + h / 2, f + 1))
+PY
+}
+menu() {
+    "$qel" --headless --scene QelMainMenu --frames "$1" --input "$tmp/menu.in" --data-dir "$data" --dump-state \
+        >"$tmp/menu.json" 2>"$tmp/menu.err" || { echo "FAIL menu run: $(cat "$tmp/menu.err")"; exit 1; }
+}
+menu 400
+step ButtonSettings 400 || exit 1
+menu 700
+step ButtonPlayerOptions 700 || exit 1
+menu 720
+python3 - "$tmp/menu.json" <<'PY' || exit 1
+import json, sys
+ui = {e["name"]: e for e in json.load(open(sys.argv[1]))["ui"]}
+got = {k: ui.get("Switch.options." + k, {}).get("text") for k in ("shake", "flashes", "textSize")}
+if got != {"shake": "OFF", "flashes": "ON", "textSize": "LARGE"}:
+    print("FAIL the main menu's overlay shows %r" % got); sys.exit(1)
+PY
+cmp -s "$tmp/save.before" "$data/Qelgamesave.save" || { echo "FAIL the save changed in the main menu"; exit 1; }
+
 # A broken file: what can be used is kept, the rest is the default, each with a warning.
 mkdir -p "$tmp/broken"
 printf 'musicVolume = 0.4\neffectsVolume = loud\nvibration = off\ncolour = blue\nnot a setting\n' \
