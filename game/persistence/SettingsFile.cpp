@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -26,9 +26,11 @@ std::string volumeText(float v) {
     return buf;
 }
 std::optional<float> volumeValue(std::string_view s) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > 1) return std::nullopt;
+    // strtof, as the browser's library has no from_chars for floats; the game never changes the C locale.
+    const std::string text(s);
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || v < 0 || v > 1) return std::nullopt;
     return v;
 }
 const char* switchText(bool on) { return on ? "on" : "off"; }

@@ -4,6 +4,7 @@
 #include "engine/core/Preferences.h"
 #include "game/persistence/SaveFile.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
