@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -187,6 +188,14 @@ void visibleUi(std::vector<UiElement>& out) {
 nlohmann::ordered_json dumpState(long long frame) {
     Json out = playState(frame);
     out["ui"] = visibleUiJson();
+    const Preferences& prefs = Preferences::current();
+    out["settings"] = {{"musicVolume", number(prefs.musicVolume)},
+                       {"effectsVolume", number(prefs.effectsVolume)},
+                       {"vibration", prefs.vibration},
+                       {"screenShake", prefs.screenShake},
+                       {"reducedFlashes", prefs.reducedFlashes},
+                       {"dragAnywhere", prefs.dragAnywhere},
+                       {"textSize", prefs.textSize == Preferences::TextSize::Large ? "large" : "normal"}};
     out["checksum"] = checksumText(playChecksum(frame));
     return out;
 }

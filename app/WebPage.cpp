@@ -5,6 +5,7 @@
 #include "app/SaveCommand.h"
 #include "app/StateDump.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SettingsFile.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -16,22 +17,33 @@
 namespace {
 std::unique_ptr<GameRun> gRun;
 std::optional<DataDirectoryLock> gLock;
-std::string gSavePath;
-// What the save file looked like when it last went to the browser's storage.
-struct timespec gSavedStamp = {};
-off_t gSavedSize = -1;
 std::string gReply;
 
-// The save is written by the game's own file code; once it changes, the browser's storage gets a copy.
+// A file the game writes with its own file code; once it changes, the browser's storage gets a copy.
+struct Watched {
+    std::string path;
+    // What the file looked like when it last went to the browser's storage.
+    struct timespec stamp = {};
+    off_t size = -1;
+
+    // True once when the file changed since it was last seen.
+    bool changed() {
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return false;
+        if (st.st_size == size && st.st_mtim.tv_sec == stamp.tv_sec && st.st_mtim.tv_nsec == stamp.tv_nsec)
+            return false;
+        size = st.st_size;
+        stamp = st.st_mtim;
+        return true;
+    }
+};
+// The save and the settings, which share the storage.
+Watched gFiles[2];
+
 void persistWhenSaved() {
-    struct stat st;
-    if (::stat(gSavePath.c_str(), &st) != 0) return;
-    if (st.st_size == gSavedSize && st.st_mtim.tv_sec == gSavedStamp.tv_sec &&
-        st.st_mtim.tv_nsec == gSavedStamp.tv_nsec)
-        return;
-    gSavedSize = st.st_size;
-    gSavedStamp = st.st_mtim;
-    EM_ASM({ Module.qelPersist(); });
+    bool any = false;
+    for (Watched& w : gFiles) any = w.changed() || any;
+    if (any) EM_ASM({ Module.qelPersist(); });
 }
 
 void browserFrame() {
@@ -49,13 +61,10 @@ void browserFrame() {
 void runInBrowser(std::unique_ptr<GameRun> run, std::optional<DataDirectoryLock> lock) {
     gRun = std::move(run);
     gLock = std::move(lock);
-    gSavePath = SaveFile::defaultPath();
-    // A save already there came from the storage; only later writes need copying back.
-    struct stat st;
-    if (::stat(gSavePath.c_str(), &st) == 0) {
-        gSavedSize = st.st_size;
-        gSavedStamp = st.st_mtim;
-    }
+    gFiles[0].path = SaveFile::defaultPath();
+    gFiles[1].path = SettingsFile::defaultPath();
+    // Files already there came from the storage; only later writes need copying back.
+    for (Watched& w : gFiles) w.changed();
     // 0: the browser's own rate (requestAnimationFrame), which also stops while the page is hidden.
     emscripten_set_main_loop(browserFrame, 0, 0);
     EM_ASM({ Module.qelStarted(); });

@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SettingsFile.h"
 #include "game/player/PlayerLifeController.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     // Held until main returns: one instance at a time writes into a data directory.
     std::optional<DataDirectoryLock> dataLock = openDataDirectory(error);
     if (!dataLock) return runError(error);
+    SettingsFile::load();
     // A save that is there but cannot be read is never written over. The window tells the player and plays without
     // saving; a headless run has nobody to tell, so it stops before playing.
     if (cl.headless) {

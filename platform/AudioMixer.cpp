@@ -99,7 +99,7 @@ long long AudioMixer::start(int sound, float volume, bool loop) {
     slot->id = nextId_++;
     slot->sound = sound;
     slot->volume = volume;
-    slot->gain = volume; // a sound starts at its level: the clip's own attack shapes its onset
+    slot->gain = volume * groupGain(sounds_[static_cast<size_t>(sound)]); // a sound starts at its level: the clip's own attack shapes its onset
     slot->loop = loop;
     slot->startedAt = clock_;
     return slot->id;
@@ -134,7 +134,7 @@ bool AudioMixer::playing(long long id) const {
 
 void AudioMixer::mixVoice(Voice& v, float* acc, size_t frames) {
     const Sound& s = sounds_[static_cast<size_t>(v.sound)];
-    const float target = v.fading ? 0.0f : v.volume;
+    const float target = v.fading ? 0.0f : v.volume * groupGain(s);
     for (size_t i = 0; i < frames;) {
         const Section& sec = sections_[static_cast<size_t>(s.sections[static_cast<size_t>(v.part)])];
         const size_t length = sec.pcm.size() / 2;

@@ -33,6 +33,13 @@ public:
     int find(const std::string& name) const;
     // Every section of `sound` has its samples.
     bool ready(int sound) const;
+    // The player's music and effects volumes scale every voice of a music sound or of any other; changes glide
+    // like any volume change.
+    void setMusic(int sound) { sounds_[static_cast<size_t>(sound)].music = true; }
+    void setGroupGains(float music, float effects) {
+        musicGain_ = music;
+        effectsGain_ = effects;
+    }
 
     // A voice id, or -1 when nothing started (unknown sound, joined a voice just started, or no voice free).
     long long start(int sound, float volume, bool loop);
@@ -62,6 +69,7 @@ private:
         std::vector<int> sections;
         int loopFrom = 0;
         int maxVoices = 4;
+        bool music = false;
     };
     struct Voice {
         long long id = 0; // 0: free
@@ -75,6 +83,7 @@ private:
         bool fading = false; // stopping: falls to silence, then frees itself
         long long startedAt = 0;
     };
+    float groupGain(const Sound& s) const { return s.music ? musicGain_ : effectsGain_; }
     Voice* voice(long long id);
     const Voice* voice(long long id) const;
     void mixVoice(Voice& v, float* acc, size_t frames);
@@ -88,6 +97,8 @@ private:
     int holdFrames_;     // the limiter holds a peak this long before it lets go
     float envelope_ = 0; // the limiter's idea of the current peak level
     int holdLeft_ = 0;
+    float musicGain_ = 1;
+    float effectsGain_ = 1;
     long long clock_ = 0;
     long long nextId_ = 1;
     std::vector<Section> sections_;

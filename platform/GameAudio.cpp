@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "platform/SoundSynth.h"
 
@@ -40,7 +41,7 @@ GameAudio::GameAudio(const SoundSet& sounds, ClipMaking making)
             }
             order.push_back(section);
         }
-        mixer_.addSound(song.name, std::move(order), song.loopFrom, 1);
+        mixer_.setMusic(mixer_.addSound(song.name, std::move(order), song.loopFrom, 1));
         soundJobs_.push_back(std::move(needs));
     }
     // Room for a crowded fight, so frames in play do not grow them.
@@ -184,6 +185,8 @@ long long GameAudio::adopt(int sound, bool loop, float volume) {
 }
 
 void GameAudio::update(bool held) {
+    const Preferences& prefs = Preferences::current();
+    mixer_.setGroupGains(prefs.musicVolume, prefs.effectsVolume);
     if (making_ == ClipMaking::BetweenFrames && !allMade()) makeBetweenFrames();
     // Made on first use, a clip is handed over as it is made.
     if (making_ != ClipMaking::OnFirstUse) handOver();

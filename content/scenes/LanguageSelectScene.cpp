@@ -155,6 +155,8 @@ void buildLanguageSelect(Scene& scene) {
     // The chosen language's button cannot be pressed again: it is ringed, not faded.
     english.marksChoice = spanish.marksChoice = true;
     Text& selected = label(panel, "LanguageSelected", {0, -270}, {860, 80}, 46, kInk);
+    // A new player is told once how the ship is steered; "Drag anywhere" in the settings frees the finger.
+    labels.add(label(panel, "HowToSteer", {0, -358}, {860, 60}, 38, kMuted), "steer");
 
     auto& accept1 = panel.addComponent<AudioSource>();
     accept1.clip = sounds::kUiClick;

@@ -12,6 +12,7 @@
 #include "content/scenes/FadeKit.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/OpeningScene.h"
+#include "content/scenes/OptionsKit.h"
 #include "content/scenes/RoomKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/MainMenuTexts.h"
@@ -28,6 +29,7 @@
 #include "game/frontend/ControlaMainMenu.h"
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/OriginalLockedNotice.h"
+#include "game/frontend/PlayerOptionsMenu.h"
 #include "game/frontend/QelIntroMainMenuController.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/frontend/QelSettingsMenuController.h"
@@ -486,6 +488,8 @@ void buildMainMenu(Scene& scene) {
     button(sp, "ButtonBackFromSettings", "back", {0, -800}, {420, 120}, kGrey, [in] {
         if (auto* m = in.get()) m->desactivaModoSettings();
     }, 50);
+    // The player's volumes, comfort and text size, on an overlay of their own beside Back.
+    addOptionsButton(sp, "ButtonPlayerOptions", {300, -800}, &addOptionsKit(scene, 7));
     Animator& lookPanel = panel(settingsCanvas, "SelectDogSkinPanel");
     GameObject& lp = lookPanel.gameObject();
     label(lp, "LookHeading", "look", {0, -440}, {860, 60}, 42, kMuted);

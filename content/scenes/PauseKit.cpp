@@ -6,6 +6,7 @@
 #include "content/art/FrontEndArt.h"
 #include "content/art/PortraitArt.h"
 #include "content/scenes/HudLanguage.h"
+#include "content/scenes/OptionsKit.h"
 #include "content/sounds/GameSounds.h"
 #include "content/texts/PauseTexts.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "game/core/HUDClassicDogImageController.h"
 #include "game/core/PauseMenuController.h"
 #include "game/frontend/ChangeScene.h"
+#include "game/frontend/PlayerOptionsMenu.h"
 
 void tintByDifficulty(GameObject& bar) {
     auto& tint = bar.addComponent<HUDChangeColorByDifficulty>();
@@ -144,7 +146,8 @@ void addPauseButton(Scene& scene, Ref<PauseMenuController> menu, bool landscape)
     }
 }
 
-void buildPanel(GameObject& root, PauseMenuController& menu) {
+// Returns the card, for what other kits add to it.
+GameObject& buildPanel(GameObject& root, PauseMenuController& menu) {
     GameObject& dim = root.createChild("Dim");
     auto& rt = dim.addComponent<RectTransform>();
     rt.anchorMin = {0, 0};
@@ -219,6 +222,7 @@ void buildPanel(GameObject& root, PauseMenuController& menu) {
     menu.restartLevelButton = &restart.gameObject();
     addButton(panel, "ExitButton", pauseLine("pause.exit"), -624, {0.34f, 0.11f, 0.16f, 1}, {1.0f, 0.78f, 0.74f, 1},
               m, &PauseMenuController::ExitGame);
+    return panel;
 }
 } // namespace
 
@@ -243,11 +247,16 @@ PauseMenuController& addPauseKit(Scene& scene, GameController& stage, bool lands
         canvas.referenceResolution = {1080, 1600};
     }
     root.addComponent<AudioSource>().clip = sounds::kPause;
-    buildPanel(root, menu);
+    GameObject& card = buildPanel(root, menu);
     // Hidden from the first frame: the menu's own first start, which hides it too, waits for the fade-in.
     root.setActive(false);
     menu.pauseCanvas = &root;
 
     addPauseButton(scene, &menu, landscape);
+
+    // The player's settings, over the panel: in the top corner of its card.
+    PlayerOptionsMenu& options = addOptionsKit(scene, canvas.sortingOrder + 1, landscape);
+    options.onlyWhilePaused = true;
+    addOptionsButton(card, "OptionsButton", {372, 612}, &options);
     return menu;
 }

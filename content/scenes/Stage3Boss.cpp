@@ -165,6 +165,7 @@ GameObject& glow(GameObject& root, const char* name, const char* art, Vector3 at
     auto& r = g.addComponent<Renderer>();
     r.art = art;
     r.sortingOrder = 4;
+    r.flash = true;
     return g;
 }
 } // namespace

@@ -88,7 +88,8 @@ void buildHit(GameObject& root) {
 // Core flash, flying sparks and a slow cloud of embers; `scale` sizes the whole blast.
 void explosion(GameObject& root, float seconds, float scale, int sparks) {
     effectRoot(root, seconds);
-    burst(root, {14, 2.2f * scale, 0.45f, 1.1f * scale, 0, {1.0f, 0.95f, 0.7f, 1}, {1.0f, 0.35f, 0.05f, 0}, 2.5f});
+    burst(root, {14, 2.2f * scale, 0.45f, 1.1f * scale, 0, {1.0f, 0.95f, 0.7f, 1}, {1.0f, 0.35f, 0.05f, 0}, 2.5f})
+        .flash = true;
     burst(root.createChild("Sparks"),
           {sparks, 9.0f * scale, 0.6f, 0.18f * scale, 0, {1.0f, 0.85f, 0.4f, 1}, {1.0f, 0.2f, 0.0f, 0}, 1.5f});
     burst(root.createChild("Embers"),
@@ -131,7 +132,8 @@ void buildShipExplosion(GameObject& root) {
     effectRoot(root, 3.0f);
     burst(root.createChild("Smoke"),
           {16, 1.1f, 2.0f, 0.9f, 2.0f, {0.30f, 0.22f, 0.24f, 0.22f}, {0.10f, 0.08f, 0.12f, 0}, 0.8f, false});
-    burst(root.createChild("Bloom"), {3, 0.3f, 0.18f, 1.2f, 2.6f, {1, 0.95f, 0.85f, 0.5f}, {1, 0.6f, 0.25f, 0}});
+    burst(root.createChild("Bloom"), {3, 0.3f, 0.18f, 1.2f, 2.6f, {1, 0.95f, 0.85f, 0.5f}, {1, 0.6f, 0.25f, 0}}).flash =
+        true;
     // Each fire particle is faint on its own: where they crowd the heart turns white-hot, at the edges orange.
     burst(root.createChild("Fireball"),
           {34, 3.4f, 0.95f, 0.8f, 0.15f, {1, 0.62f, 0.22f, 0.55f}, {0.9f, 0.15f, 0.05f, 0}, 1.8f});
@@ -171,7 +173,7 @@ void buildAsteroidDust(GameObject& root) {
 void buildMeteorBurst(GameObject& root) {
     effectRoot(root, 2.0f);
     // White-hot flash, a ring of molten droplets and a slow orange glow.
-    burst(root, {10, 1.5f, 0.35f, 1.6f, 0.4f, {1, 0.95f, 0.8f, 1}, {1, 0.5f, 0.1f, 0}, 2.5f});
+    burst(root, {10, 1.5f, 0.35f, 1.6f, 0.4f, {1, 0.95f, 0.8f, 1}, {1, 0.5f, 0.1f, 0}, 2.5f}).flash = true;
     burst(root.createChild("Droplets"), {30, 8.0f, 0.7f, 0.2f, 0, {1, 0.8f, 0.3f, 1}, {1, 0.25f, 0.0f, 0}, 1.2f});
     burst(root.createChild("Glow"), {12, 1.0f, 1.4f, 0.9f, 0.2f, {1, 0.45f, 0.1f, 0.7f}, {0.5f, 0.1f, 0.1f, 0}, 0.8f});
     voice(root, sounds::kExplosion, 0.9f);
@@ -191,7 +193,8 @@ void buildBossFinal(GameObject& root) {
     // Gas first, so the fire burns over it; a bloom that swells and fades instead of a wall of white.
     burst(root.createChild("Gas"),
           {40, 2.0f, 3.4f, 1.6f, 3.5f, {0.55f, 0.16f, 0.24f, 0.22f}, {0.2f, 0.05f, 0.2f, 0}, 0.6f, false});
-    burst(root.createChild("Flash"), {6, 0.8f, 0.3f, 2.2f, 5.0f, {1, 0.95f, 0.85f, 0.45f}, {1, 0.6f, 0.3f, 0}});
+    burst(root.createChild("Flash"), {6, 0.8f, 0.3f, 2.2f, 5.0f, {1, 0.95f, 0.85f, 0.45f}, {1, 0.6f, 0.3f, 0}}).flash =
+        true;
     burst(root.createChild("Fireball"),
           {90, 6.0f, 1.4f, 1.6f, 0.4f, {1, 0.6f, 0.22f, 0.45f}, {0.9f, 0.12f, 0.04f, 0}, 1.2f});
     burst(root.createChild("Debris"), {70, 16.0f, 1.2f, 0.22f, 0.05f, {1, 1, 0.85f, 1}, {1, 0.4f, 0.1f, 0}, 0.6f});

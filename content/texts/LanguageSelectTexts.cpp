@@ -10,6 +10,7 @@ constexpr SceneText kLanguageSelectTexts[] = {
     {"heading", "Language", "Idioma"},
     {"selected", "Language Selected: English", "Idioma Seleccionado: Español"},
     {"continue", "Continue", "Continuar"},
+    {"steer", "Touch your ship and drag it to fly", "Toca tu nave y arrástrala para volar"},
 };
 } // namespace
 

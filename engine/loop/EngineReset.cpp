@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MotionBlend.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,7 @@ void resetAll() {
     Screen::reset();
     Application::quitRequested = false;
     Application::focused = true;
+    Preferences::reset();
     Log::clear();
     Log::forgetReported();
 }

@@ -36,6 +36,7 @@ public:
     float drag = 0;               // velocity loss per second (fraction)
     bool worldSpace = true;       // particles stay where they were emitted; else positions are local to the object
     bool additive = true;         // glows: drawn with additive blending
+    bool flash = false;           // a bright flash: drawn fainter when the player asks for reduced flashes
     // Playback.
     bool looping = true;
     float duration = 1.0f;        // seconds of emission for non-looping systems

@@ -25,6 +25,7 @@ public:
     std::string art;                 // name in the ArtLibrary
     std::vector<Material> materials{Material{}};
     int sortingOrder = 0;            // higher draws later
+    bool flash = false;              // a glare: drawn fainter when the player asks for reduced flashes
 
     Material& material() { return materials.front(); }
     const Material& material() const { return materials.front(); }

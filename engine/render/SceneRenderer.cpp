@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MotionBlend.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/presentation/LineRenderer.h"
@@ -33,18 +34,24 @@ Vector2 normalized(Vector2 v) {
     return m > 1e-6f ? v * (1.0f / m) : Vector2{};
 }
 
+// A "_Blend" below 1 is the damage flash; reduced flashes keep only part of its wash toward white.
+float flashBlend(const Material& m) {
+    const float b = Mathf::clamp01(m.getFloat("_Blend"));
+    return 1.0f - (1.0f - b) * Preferences::current().flashStrength();
+}
+
 // A red tint and the damage flash must show: the material colour multiplies the shape, and a "_Blend"
 // below 1 washes it toward white.
 Color shade(Color c, const Material* m, bool tinted, bool flashesWhite) {
     if (!m) return c;
     if (tinted && flashesWhite) {
         const float away = 1.0f - std::min({m->color.r, m->color.g, m->color.b});
-        c = Color::lerp(c, Color{1, 1, 1, c.a}, kFlashWash * away);
+        c = Color::lerp(c, Color{1, 1, 1, c.a}, kFlashWash * away * Preferences::current().flashStrength());
     } else if (tinted) {
         c = c * m->color;
     }
     if (m->hasFloat("_Blend")) {
-        float b = Mathf::clamp01(m->getFloat("_Blend"));
+        float b = flashBlend(*m);
         c.r = 1.0f + (c.r - 1.0f) * b;
         c.g = 1.0f + (c.g - 1.0f) * b;
         c.b = 1.0f + (c.b - 1.0f) * b;
@@ -248,7 +255,8 @@ void SceneRenderer::drawRenderer(DrawList& out, Renderer& r, const Art& art) {
     const Material* mat = r.materials.empty() ? nullptr : &r.materials.front();
     Vector2 offset = mat ? mat->mainTextureOffset : Vector2{};
     if (art.tileSize.x == 0 && art.tileSize.y == 0) {
-        drawArt(out, art, map, mat, Color{1, 1, 1, 1}, DrawKind::Shape, &r.gameObject());
+        const float alpha = r.flash ? Preferences::current().flashStrength() : 1.0f;
+        drawArt(out, art, map, mat, Color{1, 1, 1, alpha}, DrawKind::Shape, &r.gameObject());
         return;
     }
     // A scrolling layer slides by its texture offset and is drawn again one repeat further on,
@@ -274,7 +282,7 @@ bool SceneRenderer::markLayer(DrawList& out, const Art& art, const ShapeMap& map
     l.axisZ = map.map({0, 1}) - l.origin;
     if (mat) {
         l.color = mat->color;
-        if (mat->hasFloat("_Blend")) l.blend = Mathf::clamp01(mat->getFloat("_Blend"));
+        if (mat->hasFloat("_Blend")) l.blend = flashBlend(*mat);
     }
     out.beginLayer(l);
     return true;
@@ -391,6 +399,7 @@ void SceneRenderer::drawParticles(DrawList& out, ParticleSystem& ps) {
     for (const ParticleSystem::Particle& p : ps.particles()) {
         float life = p.lifetime > 0 ? Mathf::clamp01(p.age / p.lifetime) : 1.0f;
         Color col = Color::lerp(ps.startColor, ps.endColor, life);
+        if (ps.flash) col.a *= Preferences::current().flashStrength();
         if (col.a <= 0) continue;
         Vector3 world = ps.worldSpace ? p.position
                                       : pose.position + pose.rotation * Vector3::scale(pose.scale, p.position);

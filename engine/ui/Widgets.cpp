@@ -1,6 +1,7 @@
 #include "engine/ui/Widgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/input/Screen.h"
 #include "engine/presentation/PresentationSystems.h"
 
@@ -113,7 +114,8 @@ void Button::onDisable() { presentation::untrack(*this); }
 // ---------------------------------------------------------------- text
 
 const FittedText& Text::fitted(float w, float h, float scale) {
-    const float size = fontSize * scale, floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
+    const float floor = (minFontSize > 0 ? minFontSize : fontSize * 0.5f) * scale;
+    const float size = Preferences::grownTextSize(fontSize * scale, h);
     const TextMetrics* by = &TextFit::metrics();
     if (w != fittedW_ || h != fittedH_ || size != fittedSize_ || floor != fittedMin_ || bold != fittedBold_ ||
         by != fittedBy_ || text != fittedFrom_) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/PauseMenuController.h"
@@ -20,7 +21,8 @@ void CameraShake::onPhysicsStep() {
         if (rumble && !rumble->isPlaying()) rumble->play();
         Vector3 offset{Random::range(axisShakeMin.x, axisShakeMax.x), Random::range(axisShakeMin.y, axisShakeMax.y),
                        Random::range(axisShakeMin.z, axisShakeMax.z)};
-        transform().setPosition(startPos + offset);
+        // With shaking off the offsets are still drawn, so the run's random numbers stay the same either way.
+        transform().setPosition(Preferences::current().screenShake ? startPos + offset : startPos);
         timeOfShake -= Time::deltaTime();
         if (timeOfShake <= 0) {
             shake = false;

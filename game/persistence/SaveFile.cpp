@@ -92,7 +92,10 @@ SaveResult write(const std::string& path, const ApplicationData& data) {
     } else if (errno != ENOENT) {
         return SaveResult::failure(systemError("cannot read the save file, so it is not written over:", path));
     }
-    std::vector<std::uint8_t> bytes = SaveFormat::encode(data);
+    return replaceWith(path, SaveFormat::encode(data));
+}
+
+SaveResult replaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // The first save of an installation may come before anything made the data directory.
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();

@@ -3,8 +3,10 @@
 
 #include "game/persistence/SaveRecords.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What an operation on the save file passes back to its caller: empty when it worked.
 struct SaveResult {
@@ -39,6 +41,8 @@ void restoreSavedGame(const ApplicationData& data);
 // part-way leaves the previous save as it was, and writers at the same time never mix their files. A file at `path`
 // that this process may not read is never written over: it may hold progress nobody can see from here.
 SaveResult write(const std::string& path, const ApplicationData& data);
+// The same safe replace for any file of the data directory: a reader sees the old bytes or the new, never a part.
+SaveResult replaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Removes the temporary files a killed write left beside `path`; returns how many. Only for the holder of the
 // data directory's lock, since another writer's temporary file looks the same.
 int removeStaleTemporaries(const std::string& path);

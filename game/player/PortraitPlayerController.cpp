@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -132,21 +133,34 @@ void PortraitPlayerController::CompruebaColisionLimitesFINAL() {
 void PortraitPlayerController::CompruebaPosicionTactil() {
     if (Input::touchCount() <= 0) {
         dedoSobreNave = false;
+        arrastreRelativo_ = false;
         dedoTrasEmpuje_.release();
         return;
     }
     Touch touch = Input::getTouch(0);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         dedoSobreNave = false;
+        arrastreRelativo_ = false;
         dedoTrasEmpuje_.release();
         return;
     }
     Camera* cam = Camera::main();
     if (!cam) {
         dedoSobreNave = false;
+        arrastreRelativo_ = false;
         dedoTrasEmpuje_.release();
         return;
     }
+    if (Preferences::current().dragAnywhere) {
+        // The offset is taken once, where the finger lands, and kept for as long as it stays down.
+        if (touch.phase == TouchPhase::Began || !arrastreRelativo_) {
+            tomaDedo(*cam, touch);
+            arrastreRelativo_ = true;
+        }
+        dedoSobreNave = true;
+        return;
+    }
+    arrastreRelativo_ = false;
     RaycastHit hit;
     const bool tocado =
         Physics::raycast(cam->screenPointToRay({touch.position.x, touch.position.y, 0}), hit, kRayLength);
@@ -171,6 +185,8 @@ void PortraitPlayerController::controlTactilNave() {
     if (colisionMuro) {
         blendRoll(0, 4.0f);
         dedoTrasEmpuje_.pushed(dedoSobreNave);
+        // A relative finger takes its offset again once the push is over, so the push is not undone.
+        arrastreRelativo_ = false;
         return;
     }
     if (Input::touchCount() <= 0) return;
@@ -182,8 +198,13 @@ void PortraitPlayerController::controlTactilNave() {
     }
 
     Touch touch = Input::getTouch(0);
-    Vector3 target = cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z}) + offset / 1.5f;
-    target.z += 0.5f;
+    Vector3 target = cam->screenToWorldPoint({touch.position.x, touch.position.y, screenPoint.z});
+    if (arrastreRelativo_) {
+        target = target + offset;
+    } else {
+        target = target + offset / 1.5f;
+        target.z += 0.5f;
+    }
 
     Vector3 p = transform().position();
     if (target.x >= xMax || target.x <= xMin) {

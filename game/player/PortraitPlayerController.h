@@ -60,6 +60,8 @@ public:
 
 private:
     FingerAfterPush dedoTrasEmpuje_;
+    // With "Drag anywhere": the finger that steers from where it landed, keeping the offset taken then.
+    bool arrastreRelativo_ = false;
     void tomaDedo(const Camera& cam, const Touch& touch);
     void prepara();
     void vueloEntrada();

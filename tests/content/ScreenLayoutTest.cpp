@@ -15,6 +15,7 @@
 #include "content/scenes/Stage1Scene.h"
 #include "content/scenes/Stage2Scene.h"
 #include "content/scenes/Stage3Scene.h"
+#include "engine/core/Preferences.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/FinalResultsScreenController.h"
@@ -155,7 +156,7 @@ protected:
         const float scale = canvas->scaleFactor();
         const float floor = (t.minFontSize > 0 ? t.minFontSize : t.fontSize * 0.5f) * scale;
         FittedText f;
-        TextFit::fit(s, t.fontSize * scale, floor, t.bold, w, h, f);
+        TextFit::fit(s, Preferences::grownTextSize(t.fontSize * scale, h), floor, t.bold, w, h, f);
         if (!f.fits)
             fault(std::string(whose) + " of " + t.gameObject().name + " \"" + s + "\" (" + std::to_string(int(f.width)) +
                   " x " + std::to_string(int(f.height)) + " at " + std::to_string(f.pixelSize) +
@@ -214,7 +215,8 @@ protected:
 
     // Opens a screen, plays through it, then looks at every text it holds.
     void visit(const char* language, std::string_view scene, float seconds, void (*then)(ScreenLayoutTest&) = nullptr) {
-        where = std::string(scene) + " (" + language + ", " + figures.name + ")";
+        where = std::string(scene) + " (" + language + ", " + figures.name + ", " +
+                (Preferences::current().textSize == Preferences::TextSize::Large ? "large" : "normal") + " text)";
         HUDTextLanguageController::idiomaDelJuego = language;
         setFigures(figures);
         SceneManager::loadScene(std::string(scene));
@@ -243,9 +245,11 @@ protected:
 };
 } // namespace
 
-TEST_F(ScreenLayoutTest, EveryScreenKeepsItsTextsInsideTheirBoxesInBothLanguages) {
+TEST_F(ScreenLayoutTest, EveryScreenKeepsItsTextsInsideTheirBoxesInBothLanguagesAndTextSizes) {
+    for (Preferences::TextSize size : {Preferences::TextSize::Normal, Preferences::TextSize::Large})
     for (const Figures& f : {kLargest, kNone})
         for (const char* language : {"ES", "ING"}) {
+            Preferences::current().textSize = size;
             figures = f;
             visit(language, kSplashSceneName, 6);
             visit(language, kLanguageSelectSceneName, 3);

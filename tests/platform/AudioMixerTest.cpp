@@ -160,4 +160,23 @@ TEST(AudioMixerTest, StopPauseAndVolumeMoveSmoothly) {
     m.stop(12345);
     EXPECT_FALSE(m.playing(12345));
 }
+
+TEST(AudioMixerTest, MusicAndEffectsGainsScaleTheirOwnVoicesFromTheFirstSample) {
+    AudioMixer m(kRate);
+    const int song = m.addClip("song", flat(kRate, 10000));
+    const int shot = m.addClip("shot", flat(kRate, 10000));
+    m.setMusic(song);
+    m.setGroupGains(0.5f, 0.0f);
+    m.start(shot, 1.0f, true);
+    EXPECT_EQ(peak(render(m, 50)), 0) << "an effect at 0 is silent from its start";
+    m.start(song, 1.0f, true);
+    std::vector<int16_t> out = render(m, 50);
+    EXPECT_NEAR(out[0], 10000 * 0.5 * 0.7, 30);
+    EXPECT_NEAR(out.back(), 10000 * 0.5 * 0.7, 30);
+    // Raising the effects glides the running shot in.
+    m.setGroupGains(0.5f, 1.0f);
+    out = render(m, 200);
+    for (size_t i = 2; i < out.size(); i += 2) EXPECT_LT(std::abs(out[i] - out[i - 2]), 400) << i;
+    EXPECT_NEAR(out.back(), 10000 * 1.5 * 0.7, 30);
+}
 } // namespace

@@ -206,6 +206,20 @@ try {
           `the ship follows the finger (from ${before.map(v => v.toFixed(2))} to ${after && after.map(v => v.toFixed(2))})`);
     check(timer(held) > t0 + 1, `the stage timer runs (${t0.toFixed(2)} s to ${timer(held).toFixed(2)} s)`);
     check(!log.some(l => /touch-up|mouse/i.test(l) && /twice|double/i.test(l)), 'no doubled input logged');
+    // The pause panel's settings: screen shake switched off there is written beside the save.
+    const byName = (s, name) => s.ui.find(e => e.name === name);
+    const pauseButton = await until('the pause button', s => byName(s, 'PauseButton'), 10);
+    if (pauseButton.v) await tap(centre(pauseButton.v));
+    const gear = await until('the settings button', s => byName(s, 'OptionsButton'), 10);
+    if (gear.v) await tap(centre(gear.v));
+    const shake = await until('the shake switch', s => byName(s, 'Switch.options.shake'), 10);
+    const copies = await page.evaluate(() => window.qel.persisted);
+    if (shake.v) await tap(centre(shake.v));
+    const off = await until('shake off', s => s.settings && s.settings.screenShake === false ? true : null, 10);
+    check(off.v, 'the pause panel switches screen shake off');
+    const kept = await page.waitForFunction(n => window.qel.persisted > n, { timeout: 20000 }, copies)
+      .then(() => true, () => false);
+    check(kept, 'the settings are copied to the browser storage');
     await page.screenshot({ path: path.join(outDir, 'phone-stage1.png') });
     const times = await page.evaluate(() => window.qel.frameTimes());
     fs.writeFileSync(path.join(outDir, 'frame-times.json'), JSON.stringify(times, null, 2) + '\n');
@@ -224,6 +238,7 @@ try {
         `the reload finds the save (${reread.length} bytes)`);
   ({ s } = await until('menu', s => s.scene === 'QelMainMenu' || s.scene === 'QelLanguageSelect'));
   check(s && s.scene === 'QelMainMenu', `with a save the splash leads to the main menu (scene ${s && s.scene})`);
+  check(s && s.settings && s.settings.screenShake === false, 'the reload finds the settings in the browser storage');
 
   // A file that is no save changes nothing; the desktop game's save is taken, and read after the reload.
   const junk = await page.evaluate(() => window.qel.importSave(new TextEncoder().encode('not a save')));

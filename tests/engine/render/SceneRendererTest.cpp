@@ -1,3 +1,4 @@
+#include "engine/core/Preferences.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/render/Art.h"
 #include "engine/render/DrawList.h"
@@ -148,6 +149,41 @@ TEST_F(SceneRendererTest, MaterialTintAndDamageFlashShowInTheVertexColours) {
         });
         render();
         const DrawCommand* c = find(DrawKind::Shape, "Enemy");
+        ASSERT_NE(c, nullptr);
+        Color got = list.vertices()[static_cast<size_t>(list.indices()[c->firstIndex])].color;
+        EXPECT_NEAR(got.r, k.expect.r, 1e-5);
+        EXPECT_NEAR(got.g, k.expect.g, 1e-5);
+        EXPECT_NEAR(got.b, k.expect.b, 1e-5);
+        EXPECT_NEAR(got.a, k.expect.a, 1e-5);
+    }
+}
+
+TEST_F(SceneRendererTest, ReducedFlashesToneDownTheDamageFlashAndMarkedGlaresOnly) {
+    struct Case {
+        bool reduced;
+        float blend; // < 0: no "_Blend" float
+        bool flash;  // a renderer marked as a glare
+        Color expect;
+    } cases[] = {
+        {false, 0, false, {1, 1, 1, 1}},
+        {true, 0, false, {0.44f, 0.58f, 1.0f, 1}}, // 0.3 of the wash toward white
+        {true, 1, false, {0.2f, 0.4f, 1.0f, 1}},   // the normal look is untouched
+        {true, -1, false, {0.2f, 0.4f, 1.0f, 1}},
+        {false, -1, true, {0.2f, 0.4f, 1.0f, 1}},
+        {true, -1, true, {0.2f, 0.4f, 1.0f, 0.3f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "reduced " << k.reduced << " blend " << k.blend << " flash " << k.flash);
+        Preferences::current().reducedFlashes = k.reduced;
+        loadScene([&](Scene& s) {
+            camera(s);
+            Renderer& r = square(s, "Glare", {0, 5, 0});
+            r.material().shaderName = "Custom/Blend";
+            if (k.blend >= 0) r.material().setFloat("_Blend", k.blend);
+            r.flash = k.flash;
+        });
+        render();
+        const DrawCommand* c = find(DrawKind::Shape, "Glare");
         ASSERT_NE(c, nullptr);
         Color got = list.vertices()[static_cast<size_t>(list.indices()[c->firstIndex])].color;
         EXPECT_NEAR(got.r, k.expect.r, 1e-5);

@@ -2,6 +2,8 @@
 #include "game/core/CameraShake.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
 #include "game/core/PauseMenuController.h"
 #include "tests/game/core/StageFixture.h"
 
@@ -97,4 +99,22 @@ TEST_F(CameraShakeTest, PausedShakeDoesNotAdvance) {
     frames(30);
     EXPECT_FLOAT_EQ(shake->timeOfShake, 1);
     EXPECT_EQ(cam->position(), rest);
+}
+
+TEST_F(CameraShakeTest, ShakingOffHoldsTheCameraStillButKeepsTheRumbleAndTheRandomNumbers) {
+    Random::seed(7);
+    shake->ShakeCamera(0.3f);
+    frames(30); // the whole shake: its number of steps does not depend on where the frames fall
+    const float withShake = Random::value();
+
+    Preferences::current().screenShake = false;
+    Random::seed(7);
+    shake->ShakeCamera(0.3f);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        EXPECT_EQ(cam->position(), rest);
+    }
+    EXPECT_TRUE(rumble->isPlaying());
+    frames(20);
+    EXPECT_EQ(Random::value(), withShake) << "the setting must not change the run's random numbers";
 }

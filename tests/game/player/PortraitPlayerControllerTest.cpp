@@ -1,6 +1,7 @@
 // Portrait ship movement: entry flight, axis and finger steering, pushes, pause and the exit flight.
 #include "game/player/PortraitPlayerController.h"
 
+#include "engine/core/Preferences.h"
 #include "game/core/GameController.h"
 #include "game/core/PauseMenuController.h"
 #include "game/player/PlayerShooting.h"
@@ -205,6 +206,37 @@ TEST_F(PortraitPlayerControllerTest, AFingerBesideTheShipDoesNothing) {
     for (int i = 0; i < 30; ++i) frame([&] { Input::fingerMove(0, beside + Vector2{0, static_cast<float>(i) * 10}); });
     EXPECT_FALSE(mover->dedoSobreNave);
     EXPECT_EQ(pos(), start);
+}
+
+// "Drag anywhere": a finger far from the ship moves it by as much as the finger moves, keeping the offset it landed
+// with and the edges; lifted and put down elsewhere, it takes a new offset and the ship does not jump.
+TEST_F(PortraitPlayerControllerTest, DragAnywhereSteersByTheFingersMovementKeepingItsOffset) {
+    Preferences::current().dragAnywhere = true;
+    finishEntry();
+    const Vector3 start = pos();
+    const Vector2 down = screenOf(start + Vector3{3.5f, 0, 4});
+    frame([&] { Input::fingerDown(0, down); });
+    frames(2);
+    EXPECT_TRUE(mover->dedoSobreNave);
+    EXPECT_NEAR(pos().x, start.x, 1e-4f);
+    EXPECT_NEAR(pos().z, start.z, 1e-4f);
+
+    const Vector2 moved = screenOf(start + Vector3{3.5f - 2, 0, 4 + 1});
+    for (int i = 1; i <= 20; ++i) frame([&] { Input::fingerMove(0, down + (moved - down) * (i / 20.0f)); });
+    frames(30);
+    EXPECT_NEAR(pos().x, start.x - 2, 1e-3f);
+    EXPECT_NEAR(pos().z, start.z + 1, 1e-3f);
+
+    const Vector3 before = pos();
+    frame([] { Input::fingerUp(0); });
+    frame([&] { Input::fingerDown(0, screenOf({-4, 5, 6})); });
+    frames(5);
+    EXPECT_NEAR(pos().x, before.x, 1e-4f);
+    EXPECT_NEAR(pos().z, before.z, 1e-4f);
+    // Far to the side: the ship stops at the edge.
+    for (int i = 1; i <= 20; ++i) frame([&] { Input::fingerMove(0, screenOf({-4.0f - 0.8f * i, 5, 6})); });
+    frames(10);
+    EXPECT_NEAR(pos().x, limits->limiteIzq, 1e-3f);
 }
 
 TEST_F(PortraitPlayerControllerTest, APushBlocksSteeringUntilItEnds) {
