@@ -1,6 +1,7 @@
 // The save file on disk and its link to the shared game state: capture, restore, read and safe replace.
 #pragma once
 
+#include "engine/core/ReplaceFile.h"
 #include "game/persistence/SaveRecords.h"
 
 #include <optional>
@@ -18,8 +19,8 @@ struct SaveResult {
 namespace SaveFile {
 
 inline constexpr const char* kFileName = "/Qelgamesave.save";
-// A write goes to the save's name, this and a unique tail, in the same directory.
-inline constexpr const char* kTempSuffix = ".tmp";
+// A write goes to the save's name, this and a unique tail, in the same directory (replaceFile).
+inline constexpr const char* kTempSuffix = kReplaceTempSuffix;
 
 // The data directory's save path.
 std::string defaultPath();
@@ -35,8 +36,8 @@ bool holdsSavedGame(const ApplicationData& data);
 void restoreSettings(const ApplicationData& data);
 void restoreSavedGame(const ApplicationData& data);
 
-// Writes to a temporary file of its own beside `path`, flushed to disk, then renamed over it: a write that fails
-// part-way leaves the previous save as it was, and writers at the same time never mix their files. A file at `path`
+// Replaces the file at `path` whole (replaceFile): a write that fails part-way leaves the previous save as it was,
+// and writers at the same time never mix their files. A file at `path`
 // that this process may not read is never written over: it may hold progress nobody can see from here.
 SaveResult write(const std::string& path, const ApplicationData& data);
 // Removes the temporary files a killed write left beside `path`; returns how many. Only for the holder of the
