@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReplaceFile.h"
 #include "game/persistence/SaveFields.h"
+#include "game/persistence/SaveValues.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -136,6 +137,34 @@ ReadOutcome read(const std::string& path) {
         return out;
     }
     out.data = std::move(d.data);
+    return out;
+}
+
+Loaded load(const std::string& path) {
+    ReadOutcome file = read(path);
+    Loaded out;
+    if (!file.exists) {
+        Log::warning("No Existen Datos del juego");
+        return out;
+    }
+    out.error = file.error;
+    if (file.cannotOpen) {
+        // Every write refuses to replace it too: the player's progress may be in there.
+        Log::error("The save file cannot be read, so the game plays without saving and leaves the file as it is: " +
+                   *file.error);
+        out.found = Loaded::Found::CannotOpen;
+        return out;
+    }
+    if (file.error) {
+        Log::error("The save file could not be loaded: " + *file.error);
+        keepUnreadable(path);
+        out.found = Loaded::Found::Damaged;
+        return out;
+    }
+    out.data = std::move(file.data);
+    SaveValues::checkForPlay(out.data);
+    restoreSettings(out.data);
+    out.found = holdsSavedGame(out.data) ? Loaded::Found::SavedGame : Loaded::Found::Settings;
     return out;
 }
 

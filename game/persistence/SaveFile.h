@@ -54,6 +54,25 @@ struct ReadOutcome {
 };
 // Reads and checks a save without touching any shared state.
 ReadOutcome read(const std::string& path);
+// What load() found at the save's path.
+struct Loaded {
+    enum class Found {
+        Nothing,    // no file: a first run
+        CannotOpen, // the system would not let it be read; left as it is
+        Damaged,    // read and found unusable; kept aside
+        Settings,   // read: settings only, no saved game
+        SavedGame,  // read: settings and a saved game
+    };
+    Found found = Found::Nothing;
+    ApplicationData data; // what was read, checked for play, when it was read
+    std::optional<std::string> error; // why it could not be used
+    bool read() const { return found == Found::Settings || found == Found::SavedGame; }
+};
+// The one way a game run reads its save: every outcome logged, a damaged file kept aside, the values checked for
+// play and the settings restored. The saved game is left for the caller to restore, since only it knows whether
+// the scene it plays continues that game.
+Loaded load(const std::string& path);
+
 // Renames a save file that was read and found damaged to `path` + ".unreadable" (logged), before anything can
 // overwrite it: the file is kept whole whatever its size, and the save's own name is free for the next write.
 void keepUnreadable(const std::string& path);
