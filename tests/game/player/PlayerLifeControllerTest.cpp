@@ -249,7 +249,7 @@ TEST_F(PlayerLifeTest, AttachedEffectsAreReleasedWhenTheShipGoesBackAndComesOut)
     GameObject* back = spawnFromPool(kShip, {0, 5, 0}, Quaternion::identity());
     EXPECT_EQ(back, ship);
     EXPECT_EQ(life->tempInvencible, 0);
-    EXPECT_EQ(life->materials.size(), 2u);
+    EXPECT_EQ(life->hitTint.materials().size(), 2u);
 }
 
 TEST_F(PlayerLifeTest, APauseFreezesTheFlashAndTheShield) {
