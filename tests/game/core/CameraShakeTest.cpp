@@ -17,7 +17,7 @@ struct StepProbe : Component {
     }
 };
 
-class CameraShakeTest : public EngineFixture {
+class CameraShakeTest : public GameFixture {
 protected:
     CameraShake* shake = nullptr;
     AudioSource* rumble = nullptr;
@@ -26,7 +26,7 @@ protected:
     const Vector3 rest{0, 20, 0};
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) {
             GameObject& g = addStageCamera(s);
             rumble = &g.addComponent<AudioSource>();

@@ -1,7 +1,7 @@
 // The hit flash: which looks flash by colour and which by their blend value, the fade back, and a look rebuilt.
 #include "engine/presentation/Renderer.h"
 #include "game/core/HitTint.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 constexpr Color kHull{0.2f, 0.4f, 0.6f, 1};
@@ -9,7 +9,7 @@ constexpr Color kTrim{0.9f, 0.8f, 0.1f, 1};
 constexpr Color kTint{0, 0, 1, 1};
 } // namespace
 
-class HitTintTest : public EngineFixture {
+class HitTintTest : public GameFixture {
 protected:
     // A ship whose look sits on an inactive child, as pooled copies are built.
     GameObject& ship(const char* shader) {

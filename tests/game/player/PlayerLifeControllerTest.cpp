@@ -6,7 +6,7 @@
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/DestroyByTime.h"
 #include "game/player/PlayerLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <limits>
 #include <string>
@@ -51,7 +51,7 @@ int liveCopies(const Template& t, bool attachedOnly = false) {
 }
 } // namespace
 
-class PlayerLifeTest : public EngineFixture {
+class PlayerLifeTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     PlayerLifeController* life = nullptr;
