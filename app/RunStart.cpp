@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SaveValues.h"
 #include "game/story/MasterDialogController.h"
 #include "game/story/MissionStages.h"
 
@@ -18,23 +17,9 @@ void startAfresh(const std::string& stage) {
 
 RunStart startRun(const std::string& scene) {
     RunStart out;
-    const std::string path = SaveFile::defaultPath();
-    SaveFile::ReadOutcome file = SaveFile::read(path);
-    bool savedGame = false;
-    if (!file.exists) {
-        Log::warning("No Existen Datos del juego");
-    } else if (file.cannotOpen) {
-        Log::error("The save file cannot be read, so the run plays without saving and leaves the file as it is: " +
-                   *file.error);
-    } else if (file.error) {
-        Log::error("The save file could not be loaded, so the run starts from the beginning: " + *file.error);
-        SaveFile::keepUnreadable(path);
-    } else {
-        out.saveRead = true;
-        SaveValues::checkForPlay(file.data);
-        SaveFile::restoreSettings(file.data);
-        savedGame = SaveFile::holdsSavedGame(file.data);
-    }
+    const SaveFile::Loaded file = SaveFile::load(SaveFile::defaultPath());
+    out.saveRead = file.read();
+    const bool savedGame = file.found == SaveFile::Loaded::Found::SavedGame;
 
     if (!isStage(scene)) {
         if (savedGame) SaveFile::restoreSavedGame(file.data);

@@ -1,26 +1,20 @@
-// Both space snakes taking turns against a ship that sweeps the field: surfacing with dust, roars, lunges, poison
-// spits and rests under fire, with heap allocations counted per frame.
+// The snake stage's two space snakes, built as the game builds them, taking turns against a ship that sweeps the
+// field: surfacing with dust, roars, lunges, poison spits and rests under fire, with heap allocations counted per
+// frame.
 #include "bench/AllocationCounter.h"
-#include "content/templates/SnakeAnimator.h"
+#include "content/scenes/Stage2Snakes.h"
+#include "content/sounds/GameSounds.h"
+#include "content/templates/SnakeTemplates.h"
 #include "engine/Engine.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/loop/EngineReset.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/presentation/Renderer.h"
 #include "game/bosses/FinalBossSnakeController.h"
 #include "game/bosses/FinalBossSnakeLifeController.h"
-#include "game/bosses/FinalBossSnakeSOUNDController.h"
 #include "game/bosses/LandsapeGameController.h"
-#include "game/bosses/SnakeBodyArc.h"
-#include "game/bosses/SnakeShootMovement.h"
-#include "game/bosses/SpaceSnakeBodyCollisionController.h"
-#include "game/bosses/SpaceSnakeHeadCollisionController.h"
 #include "game/core/CameraShake.h"
 #include "game/core/ControlaLimiteJuego.h"
-#include "game/core/FPPoolID.h"
 #include "game/core/SharedState.h"
 #include "game/enemies/DestroyByBoundary.h"
-#include "game/enemies/DestroyByTime.h"
 #include "game/player/LandscapeCollisionLimites.h"
 #include "game/spawning/Orv_TextureOffset.h"
 
@@ -30,82 +24,12 @@
 #include <string>
 
 namespace {
-const Template kPoison{"BenchPoisonShot", [](GameObject& r) {
-                           r.tag = "EnemyShoot";
-                           r.addComponent<FPPoolID>();
-                           auto& c = r.addComponent<SphereCollider>();
-                           c.isTrigger = true;
-                           c.radius = 0.3f;
-                           r.addComponent<SnakeShootMovement>();
-                           r.addComponent<DestroyByTime>().lifetime = 5;
-                       }};
-const Template kDust{"BenchSnakeDust", [](GameObject& r) {
-                         r.addComponent<FPPoolID>();
-                         auto& t = r.addComponent<DestroyByTime>();
-                         t.lifetime = t.originalLifeTime = 1.5f;
-                     }};
-
 struct Snake {
     Ref<FinalBossSnakeController> controller;
     Ref<Animator> anim;
 };
 
-Snake buildSnake(Scene& s, int id, Orv_TextureOffset& layer) {
-    const float side = id == 2 ? -1.0f : 1.0f;
-    GameObject& root = s.create(id == 2 ? "SnakeSecond" : "SnakeMain");
-    root.transform().setPosition({11.5f * side, 0, -6.0f * side});
-    GameObject& home = s.create("Home" + std::to_string(id));
-    home.transform().setPosition({11.5f * side, 0, -9.0f * side});
-    GameObject& hole = root.createChild("HoleMarker");
-    hole.transform().setLocalPosition({-3 * side, 0, 0.4f * side});
-    GameObject& head = root.createChild("Head");
-    head.tag = "EnemyFinalBossSnake";
-    auto& box = head.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = {1.2f, 1.4f, 1.2f};
-    head.addComponent<SpaceSnakeHeadCollisionController>();
-    head.addComponent<Renderer>();
-    GameObject& mouth = head.createChild("Mouth");
-    mouth.transform().setLocalPosition({-0.8f * side, 0, 0});
-    auto& arc = root.addComponent<SnakeBodyArc>();
-    arc.cabeza = &head;
-    arc.puntoBase = {-3 * side, 0, -3 * side};
-    Collider* first = nullptr;
-    for (int i = 1; i <= 6; ++i) {
-        GameObject& body = root.createChild("Body" + std::to_string(i));
-        body.tag = "EnemyFinalBossSnake";
-        auto& b = body.addComponent<BoxCollider>();
-        b.isTrigger = true;
-        b.size = {1, 1.4f, 1};
-        if (!first) first = &b;
-        body.addComponent<SpaceSnakeBodyCollisionController>();
-        body.addComponent<Renderer>();
-        arc.segmentos.push_back(&body);
-    }
-    auto& anim = root.addComponent<Animator>();
-    anim.controller = &snakeAnimator(id);
-    auto& speaker = root.addComponent<AudioSource>();
-    auto& c = root.addComponent<FinalBossSnakeController>();
-    c.idSerpiente = id;
-    c.regresoSerpiente = &home;
-    c.colliderPrincipal = first;
-    c.SnakeHitParticles = &kDust;
-    c.posicionAgujeroSuelo = &hole;
-    c.scriptsFondoPantalla = {&layer};
-    c.templateDisparoVeneno = &kPoison;
-    c.posicionSalidaDisparoVeneno = &mouth;
-    root.addComponent<FinalBossSnakeLifeController>();
-    auto& voice = root.addComponent<FinalBossSnakeSOUNDController>();
-    voice.clipbreathSnake = "snake_breath";
-    voice.clipsalidaSerpiente = "snake_roar";
-    voice.mordiscoSerpiente = "snake_bite";
-    voice.lanzaVeneno = "snake_spit";
-    voice.danyoSerpiente = "snake_hurt";
-    voice.muerteSerpiente = "snake_death";
-    voice.SnakeAnimatorController = &anim;
-    voice.altavozSerpiente = &speaker;
-    return {&c, &anim};
-}
+Snake turnOf(const Ref<FinalBossSnakeController>& c) { return {c, c->getComponent<Animator>()}; }
 
 struct Fight {
     Snake snakes[2];
@@ -156,6 +80,7 @@ void tick() {
 
 void BM_SnakeFight(benchmark::State& state) {
     Log::setEcho(false);
+    registerSounds();
     Engine::resetAll();
     restoreSharedDefaults();
     Random::seed(3);
@@ -189,12 +114,14 @@ void BM_SnakeFight(benchmark::State& state) {
         ship.tag = "Player";
         fight.ship = &ship;
         auto& layer = s.create("Layer").addComponent<Orv_TextureOffset>();
-        fight.snakes[0] = buildSnake(s, 1, layer);
-        fight.snakes[1] = buildSnake(s, 2, layer);
+        // The stage's own snakes, as the game builds them.
+        const Stage2Snakes snakes = addStage2Snakes(s, {&layer});
+        fight.snakes[0] = turnOf(snakes.main);
+        fight.snakes[1] = turnOf(snakes.second);
     });
     SceneManager::loadScene("BenchSnakeFight");
-    Pool::get(kPoison)->prewarm(8);
-    Pool::get(kDust)->prewarm(8);
+    Pool::get(ShotPoison)->prewarm(8);
+    Pool::get(FxSnakeHole)->prewarm(8);
     // Several full turns of each snake before the measure.
     for (int i = 0; i < 3600; ++i) {
         fight.drive();

@@ -2,7 +2,7 @@
 
 #include "content/art/PortraitArt.h"
 #include "content/sounds/GameSounds.h"
-#include "content/texts/Stage1Texts.h"
+#include "content/texts/SceneText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/presentation/AnimatorBuilder.h"

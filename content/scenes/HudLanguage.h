@@ -1,7 +1,7 @@
 // Makes a HUD text follow the language of the game.
 #pragma once
 
-#include "content/texts/Stage1Texts.h"
+#include "content/texts/SceneText.h"
 
 class GameObject;
 class Text;

@@ -22,7 +22,7 @@
 #include "content/templates/PlayerShotTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/templates/SnakeTemplates.h"
-#include "content/texts/Stage1Texts.h"
+#include "content/texts/SceneText.h"
 #include "content/texts/Stage2Texts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"

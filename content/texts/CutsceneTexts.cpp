@@ -1,7 +1,5 @@
 #include "content/texts/CutsceneTexts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -37,10 +35,6 @@ constexpr SceneText kCutsceneTexts[] = {
 };
 } // namespace
 
-const SceneText& cutsceneLine(std::string_view key) {
-    for (const SceneText& t : kCutsceneTexts)
-        if (key == t.key) return t;
-    Log::warning("No cutscene text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> cutsceneTexts() { return kCutsceneTexts; }
+
+const SceneText& cutsceneLine(std::string_view key) { return findSceneText(kCutsceneTexts, key, "cutscene"); }

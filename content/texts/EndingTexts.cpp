@@ -1,7 +1,5 @@
 #include "content/texts/EndingTexts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -44,10 +42,6 @@ constexpr SceneText kEndingTexts[] = {
 };
 } // namespace
 
-const SceneText& endingLine(std::string_view key) {
-    for (const SceneText& t : kEndingTexts)
-        if (key == t.key) return t;
-    Log::warning("No ending text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> endingTexts() { return kEndingTexts; }
+
+const SceneText& endingLine(std::string_view key) { return findSceneText(kEndingTexts, key, "ending"); }

@@ -1,6 +1,5 @@
 #include "content/texts/FrontEndTexts.h"
 
-#include "engine/core/Log.h"
 #include "game/core/HUDTextLanguageController.h"
 
 namespace {
@@ -16,13 +15,9 @@ constexpr SceneText kFrontEndTexts[] = {
 };
 } // namespace
 
-const SceneText& frontEndLine(std::string_view key) {
-    for (const SceneText& t : kFrontEndTexts)
-        if (key == t.key) return t;
-    Log::warning("No front-end text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> frontEndTexts() { return kFrontEndTexts; }
+
+const SceneText& frontEndLine(std::string_view key) { return findSceneText(kFrontEndTexts, key, "front-end"); }
 
 std::string frontEndText(std::string_view key) {
     const SceneText& t = frontEndLine(key);

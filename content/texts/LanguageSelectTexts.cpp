@@ -1,7 +1,5 @@
 #include "content/texts/LanguageSelectTexts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -14,10 +12,6 @@ constexpr SceneText kLanguageSelectTexts[] = {
 };
 } // namespace
 
-const SceneText& languageSelectLine(std::string_view key) {
-    for (const SceneText& t : kLanguageSelectTexts)
-        if (key == t.key) return t;
-    Log::warning("No language screen text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> languageSelectTexts() { return kLanguageSelectTexts; }
+
+const SceneText& languageSelectLine(std::string_view key) { return findSceneText(kLanguageSelectTexts, key, "language screen"); }

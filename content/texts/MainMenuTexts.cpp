@@ -1,7 +1,5 @@
 #include "content/texts/MainMenuTexts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -33,10 +31,6 @@ constexpr SceneText kMainMenuTexts[] = {
 };
 } // namespace
 
-const SceneText& mainMenuLine(std::string_view key) {
-    for (const SceneText& t : kMainMenuTexts)
-        if (key == t.key) return t;
-    Log::warning("No main menu text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> mainMenuTexts() { return kMainMenuTexts; }
+
+const SceneText& mainMenuLine(std::string_view key) { return findSceneText(kMainMenuTexts, key, "main menu"); }

@@ -1,7 +1,5 @@
 #include "content/texts/PauseTexts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -15,10 +13,6 @@ constexpr SceneText kPauseTexts[] = {
 };
 } // namespace
 
-const SceneText& pauseLine(std::string_view key) {
-    for (const SceneText& t : kPauseTexts)
-        if (key == t.key) return t;
-    Log::warning("No pause text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> pauseTexts() { return kPauseTexts; }
+
+const SceneText& pauseLine(std::string_view key) { return findSceneText(kPauseTexts, key, "pause"); }

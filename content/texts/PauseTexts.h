@@ -1,9 +1,11 @@
 // Player-visible texts of the pause panel, shared by every stage, in English and Spanish.
 #pragma once
 
-#include "content/texts/Stage1Texts.h"
+#include "content/texts/SceneText.h"
 
 #include <string_view>
 
 // Both languages of the pause text for `key`; an entry of empty texts (and a warning) when unknown.
 const SceneText& pauseLine(std::string_view key);
+// Every entry, for the checks that read them all.
+std::span<const SceneText> pauseTexts();

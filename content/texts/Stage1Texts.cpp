@@ -1,6 +1,5 @@
 #include "content/texts/Stage1Texts.h"
 
-#include "engine/core/Log.h"
 #include "game/core/HUDTextLanguageController.h"
 
 #include <string>
@@ -37,13 +36,9 @@ constexpr SceneText kStage1Texts[] = {
 };
 } // namespace
 
-const SceneText& stage1Line(std::string_view key) {
-    for (const SceneText& t : kStage1Texts)
-        if (key == t.key) return t;
-    Log::warning("No stage text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> stage1Texts() { return kStage1Texts; }
+
+const SceneText& stage1Line(std::string_view key) { return findSceneText(kStage1Texts, key, "stage"); }
 
 std::string stage1Text(std::string_view key) {
     const SceneText& t = stage1Line(key);

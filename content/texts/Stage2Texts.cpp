@@ -1,7 +1,5 @@
 #include "content/texts/Stage2Texts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -21,10 +19,6 @@ constexpr SceneText kStage2Texts[] = {
 };
 } // namespace
 
-const SceneText& stage2Line(std::string_view key) {
-    for (const SceneText& t : kStage2Texts)
-        if (key == t.key) return t;
-    Log::warning("No stage text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> stage2Texts() { return kStage2Texts; }
+
+const SceneText& stage2Line(std::string_view key) { return findSceneText(kStage2Texts, key, "stage"); }

@@ -1,7 +1,5 @@
 #include "content/texts/Stage3Texts.h"
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace {
@@ -27,10 +25,6 @@ constexpr SceneText kStage3Texts[] = {
 };
 } // namespace
 
-const SceneText& stage3Line(std::string_view key) {
-    for (const SceneText& t : kStage3Texts)
-        if (key == t.key) return t;
-    Log::warning("No stage text '" + std::string(key) + "'");
-    static const SceneText kMissing{"", "", ""};
-    return kMissing;
-}
+std::span<const SceneText> stage3Texts() { return kStage3Texts; }
+
+const SceneText& stage3Line(std::string_view key) { return findSceneText(kStage3Texts, key, "stage"); }

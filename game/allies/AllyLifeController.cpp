@@ -18,8 +18,7 @@ constexpr float kEnergiaRetirado = 0.25f;
 
 void AllyLifeController::onBuilt() {
     // Room for a few materials, so the set-up in play does not allocate.
-    materials.reserve(4);
-    originalColors.reserve(4);
+    hitTint.reserve(4);
 }
 
 void AllyLifeController::onStart() { preparaAliado(); }
@@ -31,8 +30,7 @@ void AllyLifeController::onHandOut() {
 
 void AllyLifeController::onReturn() {
     DestroyByTime::releaseAttachedEffects(gameObject());
-    if (materialesVivos())
-        for (size_t i = 0; i < materials.size(); ++i) materials[i]->color = originalColors[i];
+    hitTint.restore();
 }
 
 void AllyLifeController::preparaAliado() {
@@ -49,19 +47,7 @@ void AllyLifeController::preparaAliado() {
 }
 
 void AllyLifeController::registraColores() {
-    materials.clear();
-    originalColors.clear();
-    Renderer* r = getComponentInChildren<Renderer>(true);
-    rendererMateriales_ = r;
-    if (!r) return;
-    for (Material& m : r->materials) {
-        materials.push_back(&m);
-        originalColors.push_back(m.color);
-    }
-}
-
-bool AllyLifeController::materialesVivos() const {
-    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByColour);
 }
 
 void AllyLifeController::onFrame() {
@@ -70,9 +56,7 @@ void AllyLifeController::onFrame() {
 
     if (AllyHealth > MAXAllyHealth) AllyHealth = MAXAllyHealth;
 
-    if (materialesVivos() && !Color::approximately(materials[0]->color, originalColors[0]))
-        for (size_t i = 0; i < materials.size(); ++i)
-            materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], velocidadDanyo * dt);
+    hitTint.fade(velocidadDanyo);
 
     // Invulnerable: silent, wobbling between 150 and 210 degrees about its facing of 180.
     AllyWeaponController* arma = scriptDisparoAliado.get();
@@ -120,8 +104,7 @@ void AllyLifeController::reflejaEnergia() const {
 
 void AllyLifeController::muestraGolpe() {
     if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
-    if (materialesVivos())
-        for (Material* m : materials) m->color = Color::red();
+    hitTint.hit(Color::red());
 }
 
 void AllyLifeController::GetDamage(float damage) {

@@ -5,14 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "game/core/HitTint.h"
 
 #include <vector>
 
 class AllyMovementController;
 class AllyWeaponController;
 class DialogController;
-class Renderer;
-struct Material;
 
 class AllyLifeController : public Component {
 public:
@@ -29,8 +28,7 @@ public:
     Ref<AllyWeaponController> scriptDisparoAliado;
     bool paraDeDisparar = false;
     Ref<DialogController> dialogoDeRetirada;
-    std::vector<Material*> materials;
-    std::vector<Color> originalColors;
+    HitTint hitTint;
     float velocidadDanyo = 3;
 
     void onBuilt() override;
@@ -51,9 +49,7 @@ public:
 private:
     void preparaAliado();
     void registraColores();
-    bool materialesVivos() const;
     void muestraGolpe();
     void reflejaEnergia() const;
 
-    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

@@ -11,33 +11,14 @@
 #include "game/core/PauseMenuController.h"
 
 void FinalBossSnakeLifeController::onStart() {
-    materials.clear();
-    originalColors.clear();
-    Renderer* r = getComponentInChildren<Renderer>(true);
-    rendererMateriales_ = r;
-    if (r)
-        for (Material& m : r->materials) {
-            materials.push_back(&m);
-            originalColors.push_back(m.color);
-        }
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByColour);
     enemyHealth = LandsapeGameController::vidaActualSerpiente;
-}
-
-bool FinalBossSnakeLifeController::materialesVivos() const {
-    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
 }
 
 void FinalBossSnakeLifeController::onFrame() {
     if (PauseMenuController::pauseMenuEnabled) return;
     enemyHealth = LandsapeGameController::vidaActualSerpiente;
-    cambiaColorAlRecibirDanyo();
-}
-
-void FinalBossSnakeLifeController::cambiaColorAlRecibirDanyo() {
-    if (!materialesVivos() || Color::approximately(materials[0]->color, originalColors[0])) return;
-    float f = velocidadDanyo * Time::deltaTime();
-    for (size_t i = 0; i < materials.size(); ++i)
-        materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], f);
+    hitTint.fade(velocidadDanyo);
 }
 
 void FinalBossSnakeLifeController::GetDamage(float damage) {
@@ -53,8 +34,7 @@ void FinalBossSnakeLifeController::GetDamage(float damage) {
     }
     LandsapeGameController::vidaActualSerpiente -= damage;
     enemyHealth = LandsapeGameController::vidaActualSerpiente;
-    if (materialesVivos())
-        for (Material* m : materials) m->color = Color::red();
+    hitTint.hit(Color::red());
 }
 
 void FinalBossSnakeLifeController::Destruction() {

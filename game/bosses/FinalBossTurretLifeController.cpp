@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/scene/Pool.h"
-#include "game/bosses/BossHitTint.h"
 #include "game/bosses/FinalBossLASERFINALController.h"
 #include "game/bosses/FinalBossReplicaDamage.h"
 #include "game/bosses/FinalBossRipperController.h"
@@ -21,8 +20,7 @@ void FinalBossTurretLifeController::onBuilt() {
     // Room for the look's materials, so that the activations in play do not allocate.
     size_t n = 4;
     if (Renderer* r = gameObject().getComponentInChildren<Renderer>(true)) n = std::max(n, r->materials.size());
-    materials.reserve(n);
-    originalColors.reserve(n);
+    hitTint.reserve(n);
 }
 
 void FinalBossTurretLifeController::onStart() { preparaTorreta(); }
@@ -34,31 +32,20 @@ void FinalBossTurretLifeController::onHandOut() {
 
 // Life is left as it is: a turret keeps what it has until the boss sets it.
 void FinalBossTurretLifeController::preparaTorreta() {
-    valorCambioText = 1;
     scriptPadreFinalBossRipper = getComponentInParent<FinalBossRipperController>();
-    objectConTexturaEspecial = false;
-    rendererMateriales_ = BossHitTint::registra(gameObject(), materials, originalColors, objectConTexturaEspecial);
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByBlendValue);
     pickUpDropeado = false;
     noLuckThisTime = false;
 }
 
 void FinalBossTurretLifeController::onReturn() {
     DestroyByTime::releaseAttachedEffects(gameObject());
-    BossHitTint::restauraColores(rendererMateriales_, materials, originalColors);
+    hitTint.restore();
 }
 
 void FinalBossTurretLifeController::onFrame() {
     if (PauseMenuController::pauseMenuEnabled) return;
-    if (objectConTexturaEspecial) cambiaColorTEXTURANaveDanyada();
-    else cambiaColorNaveDanyada();
-}
-
-void FinalBossTurretLifeController::cambiaColorNaveDanyada() {
-    BossHitTint::desvaneceColor(rendererMateriales_, materials, originalColors, velocidadDanyo);
-}
-
-void FinalBossTurretLifeController::cambiaColorTEXTURANaveDanyada() {
-    BossHitTint::desvaneceTextura(rendererMateriales_, materials, valorCambioText, velocidadDanyo);
+    hitTint.fade(velocidadDanyo);
 }
 
 bool FinalBossTurretLifeController::danyoReducido() const {
@@ -94,7 +81,7 @@ void FinalBossTurretLifeController::GetDamage(float damage, bool golpeadoPorDisp
         Transform* padre = conPool && positionHITDestruction ? &positionHITDestruction->transform() : &transform();
         spawnFromPool(*hitEffect, puntoEfectos(), Quaternion::identity(), padre);
     }
-    BossHitTint::golpe(rendererMateriales_, materials, objectConTexturaEspecial, valorCambioText);
+    hitTint.hit(Color::red());
 }
 
 void FinalBossTurretLifeController::Destruction(bool golpeadoPorDisparo) {

@@ -4,13 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "game/core/HitTint.h"
 
 #include <vector>
 
 class FinalBossReplicaDamage;
 class FinalBossRipperController;
-class Renderer;
-struct Material;
 
 class FinalBossTurretLifeController : public Component {
 public:
@@ -20,10 +19,7 @@ public:
     const Template* hitEffect = nullptr;
     Ref<GameObject> positionHITDestruction;
     int puntosPorDestruir = 0;
-    std::vector<Material*> materials;
-    std::vector<Color> originalColors;
-    bool objectConTexturaEspecial = false;
-    float valorCambioText = 1;
+    HitTint hitTint;
     float velocidadDanyo = 3;
     float multiplicadorAparicion = 1;
     bool pickUpDropeado = false;
@@ -39,8 +35,6 @@ public:
     void GetDamage(float damage, bool golpeadoPorDisparo);
     void Destruction(bool golpeadoPorDisparo);
     void PickUpDropper();
-    void cambiaColorNaveDanyada();
-    void cambiaColorTEXTURANaveDanyada();
 
     // The player's shots pass a quarter of their power while the boss readies its turrets' fire or its beam.
     bool danyoReducido() const;
@@ -48,6 +42,4 @@ public:
 private:
     void preparaTorreta();
     Vector3 puntoEfectos() const;
-
-    Ref<Renderer> rendererMateriales_;
 };

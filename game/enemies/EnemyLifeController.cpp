@@ -16,11 +16,7 @@
 #include "game/enemies/MeteorSpawnFragments.h"
 #include "game/frontend/QelNewGameMenuController.h"
 
-#include <string_view>
-
 namespace {
-constexpr std::string_view kBlend = "_Blend";
-
 bool esOriginal() { return QelNewGameMenuController::dificultadActual == "Original"; }
 } // namespace
 
@@ -28,8 +24,7 @@ void EnemyLifeController::onBuilt() {
     // Room for the look's materials, so that the first hand-out does not allocate.
     size_t n = 4;
     if (Renderer* r = gameObject().getComponentInChildren<Renderer>(true)) n = std::max(n, r->materials.size());
-    materials.reserve(n);
-    originalColors.reserve(n);
+    hitTint.reserve(n);
 }
 
 void EnemyLifeController::onStart() { preparaEnemigo(); }
@@ -41,62 +36,20 @@ void EnemyLifeController::onHandOut() {
 
 void EnemyLifeController::onReturn() {
     DestroyByTime::releaseAttachedEffects(gameObject());
-    restauraColores();
+    hitTint.restore();
 }
 
 void EnemyLifeController::preparaEnemigo() {
-    valorCambioText = 1;
     enemyHealth = originalEnemyHealth;
-    objectConTexturaEspecial = false;
-    materials.clear();
-    originalColors.clear();
     // Inactive too: a fixed scene enemy is prepared again right after it is switched off.
-    Renderer* r = gameObject().getComponentInChildren<Renderer>(true);
-    rendererMateriales_ = r;
-    if (r) {
-        for (Material& m : r->materials) {
-            materials.push_back(&m);
-            if (m.shaderName.find("Blend") != std::string::npos) {
-                objectConTexturaEspecial = true;
-                m.setFloat(kBlend, valorCambioText);
-            }
-            originalColors.push_back(m.color);
-        }
-    }
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByBlendValue);
     pickUpDropeado = false;
     noLuckThisTime = false;
 }
 
-bool EnemyLifeController::materialesVivos() const {
-    return rendererMateriales_ && materials.size() == rendererMateriales_->materials.size();
-}
-
-void EnemyLifeController::restauraColores() {
-    if (!materialesVivos()) return;
-    for (size_t i = 0; i < materials.size() && i < originalColors.size(); ++i) materials[i]->color = originalColors[i];
-}
-
 void EnemyLifeController::onFrame() {
     if (PauseMenuController::pauseMenuEnabled) return;
-    if (objectConTexturaEspecial) cambiaColorTEXTURANaveDanyada();
-    else cambiaColorNaveDanyada();
-}
-
-void EnemyLifeController::cambiaColorNaveDanyada() {
-    if (!materialesVivos() || materials.empty() || originalColors.empty()) return;
-    if (Color::approximately(materials[0]->color, originalColors[0])) return;
-    float t = velocidadDanyo * Time::deltaTime();
-    for (size_t i = 0; i < materials.size() && i < originalColors.size(); ++i)
-        materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], t);
-}
-
-void EnemyLifeController::cambiaColorTEXTURANaveDanyada() {
-    if (valorCambioText == 1.0f || !materialesVivos()) return;
-    // One step per material: several materials fade back faster, each taking the value reached at its turn.
-    for (Material* m : materials) {
-        valorCambioText = Mathf::lerp(valorCambioText, 1.0f, velocidadDanyo * Time::deltaTime());
-        m->setFloat(kBlend, valorCambioText);
-    }
+    hitTint.fade(velocidadDanyo);
 }
 
 void EnemyLifeController::GetDamage(float damage, bool golpeadoPorDisparo) {
@@ -114,25 +67,16 @@ void EnemyLifeController::GetDamage(float damage, bool golpeadoPorDisparo) {
     }
     if (g.tagContains("Asteroid")) {
         muestraHitEffect();
-        if (damage > 0) iniciaTinte();
+        if (damage > 0) hitTint.hit(Color::red());
     } else if (damage > 0) {
         muestraHitEffect();
-        iniciaTinte();
+        hitTint.hit(Color::red());
     }
 }
 
 void EnemyLifeController::muestraHitEffect() {
     if (!hitEffect) return;
     spawnFromPool(*hitEffect, transform().position(), Quaternion::identity(), &transform());
-}
-
-void EnemyLifeController::iniciaTinte() {
-    if (objectConTexturaEspecial) {
-        valorCambioText = 0;
-        return;
-    }
-    if (!materialesVivos()) return;
-    for (Material* m : materials) m->color = Color::red();
 }
 
 void EnemyLifeController::Destruction(bool golpeadoPorDisparo) {

@@ -4,11 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
-
-#include <vector>
-
-struct Material;
-class Renderer;
+#include "game/core/HitTint.h"
 
 class EnemyLifeController : public Component {
 public:
@@ -19,11 +15,8 @@ public:
     const Template* hitEffect = nullptr;
     Ref<GameObject> hitEffectPosition;
     int puntosPorDestruir = 0;
-    // Material instances of the first renderer below the enemy; refreshed at every activation.
-    std::vector<Material*> materials;
-    std::vector<Color> originalColors;
-    bool objectConTexturaEspecial = false;
-    float valorCambioText = 1;
+    // The look of the first renderer below the enemy; taken afresh at every activation.
+    HitTint hitTint;
     float velocidadDanyo = 3;
     float multiplicadorAparicion = 1;
     bool pickUpDropeado = false;
@@ -38,15 +31,8 @@ public:
     void GetDamage(float damage, bool golpeadoPorDisparo);
     void Destruction(bool golpeadoPorDisparo);
     void PickUpDropper();
-    void cambiaColorNaveDanyada();
-    void cambiaColorTEXTURANaveDanyada();
 
 private:
     void preparaEnemigo();
-    void restauraColores();
     void muestraHitEffect();
-    void iniciaTinte();
-    bool materialesVivos() const;
-
-    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

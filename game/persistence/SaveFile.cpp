@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReplaceFile.h"
 #include "game/persistence/SaveFields.h"
+#include "game/persistence/SaveValues.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <filesystem>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,17 +38,6 @@ void restore(const R& record) {
 
 std::string systemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -96,38 +86,10 @@ SaveResult write(const std::string& path, const ApplicationData& data) {
 }
 
 SaveResult replaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::string reason;
     // The first save of an installation may come before anything made the data directory.
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    // A name of its own for every write, so two writers never share a temporary file.
-    std::string temp = path + kTempSuffix + "XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return SaveResult::failure(systemError("cannot create", temp));
-    ::fchmod(fd, 0644);
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string error = written ? std::string() : systemError("cannot write", temp);
-    // Closed also when writing failed.
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = systemError("cannot close", temp);
-    }
-    if (!written) {
-        ::unlink(temp.c_str());
-        return SaveResult::failure(error);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = systemError("cannot replace", path);
-        ::unlink(temp.c_str());
-        return SaveResult::failure(error);
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    if (!replaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, reason, {.makeFolders = true}))
+        return SaveResult::failure("cannot write " + path + ": " + reason);
     return {};
 }
 
@@ -178,6 +140,34 @@ ReadOutcome read(const std::string& path) {
         return out;
     }
     out.data = std::move(d.data);
+    return out;
+}
+
+Loaded load(const std::string& path) {
+    ReadOutcome file = read(path);
+    Loaded out;
+    if (!file.exists) {
+        Log::warning("No Existen Datos del juego");
+        return out;
+    }
+    out.error = file.error;
+    if (file.cannotOpen) {
+        // Every write refuses to replace it too: the player's progress may be in there.
+        Log::error("The save file cannot be read, so the game plays without saving and leaves the file as it is: " +
+                   *file.error);
+        out.found = Loaded::Found::CannotOpen;
+        return out;
+    }
+    if (file.error) {
+        Log::error("The save file could not be loaded: " + *file.error);
+        keepUnreadable(path);
+        out.found = Loaded::Found::Damaged;
+        return out;
+    }
+    out.data = std::move(file.data);
+    SaveValues::checkForPlay(out.data);
+    restoreSettings(out.data);
+    out.found = holdsSavedGame(out.data) ? Loaded::Found::SavedGame : Loaded::Found::Settings;
     return out;
 }
 

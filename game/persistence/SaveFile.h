@@ -1,6 +1,7 @@
 // The save file on disk and its link to the shared game state: capture, restore, read and safe replace.
 #pragma once
 
+#include "engine/core/ReplaceFile.h"
 #include "game/persistence/SaveRecords.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ struct SaveResult {
 namespace SaveFile {
 
 inline constexpr const char* kFileName = "/Qelgamesave.save";
-// A write goes to the save's name, this and a unique tail, in the same directory.
-inline constexpr const char* kTempSuffix = ".tmp";
+// A write goes to the save's name, this and a unique tail, in the same directory (replaceFile).
+inline constexpr const char* kTempSuffix = kReplaceTempSuffix;
 
 // The data directory's save path.
 std::string defaultPath();
@@ -37,8 +38,8 @@ bool holdsSavedGame(const ApplicationData& data);
 void restoreSettings(const ApplicationData& data);
 void restoreSavedGame(const ApplicationData& data);
 
-// Writes to a temporary file of its own beside `path`, flushed to disk, then renamed over it: a write that fails
-// part-way leaves the previous save as it was, and writers at the same time never mix their files. A file at `path`
+// Replaces the file at `path` whole (replaceFile): a write that fails part-way leaves the previous save as it was,
+// and writers at the same time never mix their files. A file at `path`
 // that this process may not read is never written over: it may hold progress nobody can see from here.
 SaveResult write(const std::string& path, const ApplicationData& data);
 // The same safe replace for any file of the data directory: a reader sees the old bytes or the new, never a part.
@@ -57,6 +58,25 @@ struct ReadOutcome {
 };
 // Reads and checks a save without touching any shared state.
 ReadOutcome read(const std::string& path);
+// What load() found at the save's path.
+struct Loaded {
+    enum class Found {
+        Nothing,    // no file: a first run
+        CannotOpen, // the system would not let it be read; left as it is
+        Damaged,    // read and found unusable; kept aside
+        Settings,   // read: settings only, no saved game
+        SavedGame,  // read: settings and a saved game
+    };
+    Found found = Found::Nothing;
+    ApplicationData data; // what was read, checked for play, when it was read
+    std::optional<std::string> error; // why it could not be used
+    bool read() const { return found == Found::Settings || found == Found::SavedGame; }
+};
+// The one way a game run reads its save: every outcome logged, a damaged file kept aside, the values checked for
+// play and the settings restored. The saved game is left for the caller to restore, since only it knows whether
+// the scene it plays continues that game.
+Loaded load(const std::string& path);
+
 // Renames a save file that was read and found damaged to `path` + ".unreadable" (logged), before anything can
 // overwrite it: the file is kept whole whatever its size, and the save's own name is free for the next write.
 void keepUnreadable(const std::string& path);

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/persistence/JSONController.h"
-#include "game/persistence/SaveValues.h"
 
 namespace {
 
@@ -104,38 +103,20 @@ SaveResult SaveScript::writeCleared(const ApplicationData& settings) {
 SaveResult SaveScript::ClearSavedData() { return writeCleared(SaveFile::captureSavedGame()); }
 
 SaveResult SaveScript::LoadData() {
-    SaveFile::ReadOutcome file = SaveFile::read(savePath);
-    saveCannotBeRead = file.cannotOpen ? *file.error : std::string();
-    if (!file.exists) {
+    const SaveFile::Loaded file = SaveFile::load(savePath);
+    saveCannotBeRead = file.found == SaveFile::Loaded::Found::CannotOpen ? *file.error : std::string();
+    if (!file.read()) {
         detectadaPartidaGuardada = false;
         detectaDatosDeJuego = false;
-        Log::warning("No Existen Datos del juego");
-        return {};
+        return file.error ? SaveResult::failure(*file.error) : SaveResult{};
     }
-    if (file.error) {
-        detectadaPartidaGuardada = false;
-        detectaDatosDeJuego = false;
-        if (file.cannotOpen) {
-            // Every write refuses to replace it too: the player's progress may be in there.
-            Log::error("The save file cannot be read, so the game plays without saving and leaves the file as it "
-                       "is: " + *file.error);
-        } else {
-            Log::error("The save file could not be loaded: " + *file.error);
-            SaveFile::keepUnreadable(savePath);
-        }
-        return SaveResult::failure(*file.error);
-    }
-
-    SaveValues::checkForPlay(file.data);
-    if (SaveFile::holdsSavedGame(file.data)) {
-        SaveFile::restoreSettings(file.data);
+    if (file.found == SaveFile::Loaded::Found::SavedGame) {
         SaveFile::restoreSavedGame(file.data);
         detectadaPartidaGuardada = true;
         Log::info("Partida Guardada Cargada");
     } else {
         // The file was read: its settings hold whatever becomes of the rewrite. A rewrite that fails is reported
         // and left due like any other failed write, and it carries the same settings when it is tried again.
-        SaveFile::restoreSettings(file.data);
         detectadaPartidaGuardada = false;
         writeCleared(file.data);
         Log::warning("No existe partida guardada");

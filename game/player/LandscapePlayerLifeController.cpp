@@ -12,20 +12,8 @@
 #include "game/player/PlayerLifeController.h"
 
 void LandscapePlayerLifeController::registraColores() {
-    materials.clear();
-    originalColors.clear();
-    Renderer* r = getComponentInChildren<Renderer>(true);
-    rendererMateriales_ = r;
-    if (r)
-        for (Material& m : r->materials) {
-            materials.push_back(&m);
-            originalColors.push_back(m.color);
-        }
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByColour);
     tempInvencible = 0;
-}
-
-bool LandscapePlayerLifeController::materialesVivos() const {
-    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
 }
 
 void LandscapePlayerLifeController::onStart() { registraColores(); }
@@ -63,8 +51,7 @@ void LandscapePlayerLifeController::GetDamage(float damage) {
     }
     if (damage > 0) {
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
-        if (materialesVivos())
-            for (Material* m : materials) m->color = Color::red();
+        hitTint.hit(Color::red());
     }
     invencible = true;
     tempInvencible = originalTempInvencible;
@@ -92,9 +79,7 @@ void LandscapePlayerLifeController::onFrame() {
     }
     rotacionY = LandsapeGameController::NaveGirada ? 90.0f : 270.0f;
 
-    if (materialesVivos() && !Color::approximately(materials[0]->color, originalColors[0]))
-        for (size_t i = 0; i < materials.size(); ++i)
-            materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], velocidadDanyo * dt);
+    hitTint.fade(velocidadDanyo);
 
     // While invulnerable the ship wobbles about its vertical axis; otherwise the same step turns it to its facing.
     bool gira = true;

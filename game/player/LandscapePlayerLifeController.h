@@ -5,11 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "game/core/HitTint.h"
 
 #include <vector>
-
-struct Material;
-class Renderer;
 
 class LandscapePlayerLifeController : public Component {
 public:
@@ -23,8 +21,7 @@ public:
     float originalTempInvencible = 0;
     bool invencible = false;
     float rotacionY = 270; // resting yaw: 90 facing left, 270 facing right
-    std::vector<Material*> materials;
-    std::vector<Color> originalColors;
+    HitTint hitTint;
     float velocidadDanyo = 3;
 
     void onStart() override;
@@ -40,8 +37,6 @@ public:
 
 private:
     void registraColores();
-    bool materialesVivos() const;
     void anotaMuerte(bool devueltaAlPool);
 
-    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

@@ -10,21 +10,8 @@
 #include "game/enemies/DestroyByTime.h"
 
 void PlayerLifeController::registraColores() {
-    materials.clear();
-    originalColors.clear();
-    Renderer* r = getComponentInChildren<Renderer>(true);
-    rendererMateriales_ = r;
-    if (r) {
-        for (Material& m : r->materials) {
-            materials.push_back(&m);
-            originalColors.push_back(m.color);
-        }
-    }
+    hitTint.take(gameObject(), HitTint::BlendLooks::ByColour);
     tempInvencible = 0;
-}
-
-bool PlayerLifeController::materialesVivos() const {
-    return rendererMateriales_ && !materials.empty() && materials.size() == rendererMateriales_->materials.size();
 }
 
 void PlayerLifeController::onStart() { registraColores(); }
@@ -61,8 +48,7 @@ void PlayerLifeController::GetDamage(float damage) {
     }
     if (damage > 0) {
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
-        if (materialesVivos())
-            for (Material* m : materials) m->color = Color::red();
+        hitTint.hit(Color::red());
     }
     invencible = true;
     tempInvencible = originalTempInvencible;
@@ -90,9 +76,7 @@ void PlayerLifeController::onFrame() {
     }
 
     // The red flash fades back to the recorded colours.
-    if (materialesVivos() && !Color::approximately(materials[0]->color, originalColors[0]))
-        for (size_t i = 0; i < materials.size(); ++i)
-            materials[i]->color = Color::lerp(materials[i]->color, originalColors[i], velocidadDanyo * dt);
+    hitTint.fade(velocidadDanyo);
 
     // While invulnerable the ship wobbles about its vertical axis, then settles facing up the field.
     bool gira = true;

@@ -4,12 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
+#include "game/core/HitTint.h"
 #include "game/core/SharedValue.h"
 
 #include <vector>
-
-struct Material;
-class Renderer;
 
 // Set from the command line for testing: the ship takes no damage at all.
 #define QEL_SHARED_PlayerLifeController(X) X(PlayerLifeController, bool, invulnerableForTesting, false)
@@ -26,9 +24,7 @@ public:
     float tempInvencible = 0.4f;
     float originalTempInvencible = 0.4f;
     bool invencible = false;
-    // Material instances of the first renderer on the ship; refreshed at every activation.
-    std::vector<Material*> materials;
-    std::vector<Color> originalColors;
+    HitTint hitTint;
     float velocidadDanyo = 3;
 
     void onStart() override;
@@ -43,8 +39,6 @@ public:
 
 private:
     void registraColores();
-    bool materialesVivos() const;
     void anotaMuerte(bool devueltaAlPool);
 
-    Ref<Renderer> rendererMateriales_; // owner of `materials`, tested before they are touched
 };

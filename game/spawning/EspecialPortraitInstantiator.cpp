@@ -17,20 +17,17 @@
 #include <string_view>
 
 namespace {
-bool nombreContiene(const Template& t, std::string_view palabra) {
-    return t.name().find(palabra) != std::string::npos;
-}
 constexpr const char* kEstadoFinAviso = "PARAWARNING";
 constexpr const char* kAvisoActivo = "WarningActivado";
 } // namespace
 
 void EspecialPortraitInstantiator::calculaLimites(bool primeraVez) {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteIzq = -screenBounds.x;
-    if (primeraVez) taraBoundsY = screenBounds.y * 0.5f + 0.5f;
-    limiteSup = screenBounds.y - taraBoundsY;
-    limiteInf = -limiteSup;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoRetrato(screenBounds, taraBoundsY, primeraVez, campo)) return;
+    limiteDer = campo.der;
+    limiteIzq = campo.izq;
+    limiteSup = campo.sup;
+    limiteInf = campo.inf;
     CentroPantalla = 0;
 }
 
@@ -41,7 +38,7 @@ void EspecialPortraitInstantiator::onBuilt() {
 void EspecialPortraitInstantiator::onStart() {
     // RIZO's side is rolled once; the arrow of the other side is dropped so only the right one can show.
     for (const Template* t : availableObjects) {
-        if (!t || !nombreContiene(*t, "Rizo")) continue;
+        if (!t || !SpawnBounds::nombreContiene(*t, "Rizo")) continue;
         ladoAleatorio = Random::range(0.0f, 100.0f);
         if (ladoAleatorio < 50) TEMPLATEavisoWARNINGDER = nullptr;
         else PREGABavisoWARNINGIZQ = nullptr;
@@ -81,12 +78,12 @@ void EspecialPortraitInstantiator::CancelSpawnObject() { cancelInvoke("SpawnObje
 
 Vector3 EspecialPortraitInstantiator::puntoDeEntrada(const Template& t) const {
     const float zEsquina = limiteInf + taraBoundsY * 0.5f + 2;
-    if (nombreContiene(t, "Rizo"))
+    if (SpawnBounds::nombreContiene(t, "Rizo"))
         return {ladoAleatorio < 50 ? limiteIzq - 2 : limiteDer + 2, spawnValuesY, CentroPantalla};
-    if (nombreContiene(t, "CAT")) return {limiteDer + 2, spawnValuesY, zEsquina};
-    if (nombreContiene(t, "HAWK")) return {limiteIzq - 2, spawnValuesY, zEsquina};
-    if (nombreContiene(t, "ChangeScene")) return {CentroPantalla, t.position().y, limiteSup + 35};
-    if (nombreContiene(t, "Ripper")) return {CentroPantalla - 0.5f, t.position().y, limiteSup + 5};
+    if (SpawnBounds::nombreContiene(t, "CAT")) return {limiteDer + 2, spawnValuesY, zEsquina};
+    if (SpawnBounds::nombreContiene(t, "HAWK")) return {limiteIzq - 2, spawnValuesY, zEsquina};
+    if (SpawnBounds::nombreContiene(t, "ChangeScene")) return {CentroPantalla, t.position().y, limiteSup + 35};
+    if (SpawnBounds::nombreContiene(t, "Ripper")) return {CentroPantalla - 0.5f, t.position().y, limiteSup + 5};
     return {Random::range(limiteIzq + 0.75f, limiteDer - 0.75f), spawnValuesY, limiteSup + 1};
 }
 
@@ -109,8 +106,8 @@ void EspecialPortraitInstantiator::ponAviso(const Template& aviso, Vector3 donde
 void EspecialPortraitInstantiator::colocaAviso(const Template& aviso, float x, const char* aliado) {
     for (const Template* t : availableObjects) {
         if (!t) continue;
-        if (nombreContiene(*t, aliado)) ponAviso(aviso, {x, spawnValuesY, limiteInf + 4});
-        if (nombreContiene(*t, "Rizo")) ponAviso(aviso, {x, spawnValuesY, CentroPantalla - 0.5f});
+        if (SpawnBounds::nombreContiene(*t, aliado)) ponAviso(aviso, {x, spawnValuesY, limiteInf + 4});
+        if (SpawnBounds::nombreContiene(*t, "Rizo")) ponAviso(aviso, {x, spawnValuesY, CentroPantalla - 0.5f});
     }
     if (GameObject* g = warningInstanciado.get()) {
         animadorWarningInstanciado = g->getComponentInChildren<Animator>();

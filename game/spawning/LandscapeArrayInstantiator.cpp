@@ -12,10 +12,11 @@
 #include <algorithm>
 
 void LandscapeArrayInstantiator::calculaLimites() {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteSup = screenBounds.y - 10.5f;
-    limiteInf = -limiteSup;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoApaisado(screenBounds, campo)) return;
+    limiteDer = campo.der;
+    limiteSup = campo.sup;
+    limiteInf = campo.inf;
 }
 
 // Each enabling keeps at most the count it finds, so the authored count bounds the wave's list.

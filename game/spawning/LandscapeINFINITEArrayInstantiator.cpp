@@ -8,10 +8,11 @@
 #include "game/spawning/SpawnBounds.h"
 
 void LandscapeINFINITEArrayInstantiator::calculaLimites() {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteSup = screenBounds.y - 10.5f;
-    limiteInf = -limiteSup;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoApaisado(screenBounds, campo)) return;
+    limiteDer = campo.der;
+    limiteSup = campo.sup;
+    limiteInf = campo.inf;
 }
 
 void LandscapeINFINITEArrayInstantiator::onStart() {

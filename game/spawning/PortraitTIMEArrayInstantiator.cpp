@@ -10,11 +10,11 @@
 #include "game/spawning/SpawnBounds.h"
 
 void PortraitTIMEArrayInstantiator::calculaLimites(bool primeraVez) {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteIzq = -screenBounds.x;
-    if (primeraVez) taraBoundsY = screenBounds.y * 0.5f + 0.5f;
-    limiteSup = screenBounds.y - taraBoundsY;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoRetrato(screenBounds, taraBoundsY, primeraVez, campo)) return;
+    limiteDer = campo.der;
+    limiteIzq = campo.izq;
+    limiteSup = campo.sup;
 }
 
 void PortraitTIMEArrayInstantiator::onStart() {

@@ -25,6 +25,27 @@ bool esquinasViewport(Vector3& bottomLeft, Vector3& topRight) {
     return true;
 }
 
+bool campoRetrato(Vector2& pantalla, float& tara, bool primeraVez, Campo& out) {
+    if (!esquinaPantalla(pantalla)) return false;
+    out.der = pantalla.x;
+    out.izq = -pantalla.x;
+    if (primeraVez) tara = pantalla.y * 0.5f + 0.5f;
+    out.sup = pantalla.y - tara;
+    out.inf = -out.sup;
+    return true;
+}
+
+bool campoApaisado(Vector2& pantalla, Campo& out) {
+    if (!esquinaPantalla(pantalla)) return false;
+    out.der = pantalla.x;
+    out.izq = -pantalla.x;
+    out.sup = pantalla.y - 10.5f;
+    out.inf = -out.sup;
+    return true;
+}
+
+bool nombreContiene(const Template& t, std::string_view palabra) { return t.name().find(palabra) != std::string::npos; }
+
 const Template* eligePlantilla(const TemplateList& lista, const char* spawner) {
     if (lista.empty()) {
         Log::warningOnce({spawner, ": availableObjects is empty; nothing to spawn"});

@@ -12,19 +12,13 @@
 #include <string>
 #include <string_view>
 
-namespace {
-bool nombreContiene(const Template& t, std::string_view palabra) {
-    return t.name().find(palabra) != std::string::npos;
-}
-} // namespace
-
 void CinematicPortraitInstantiator::calculaLimites(bool primeraVez) {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteIzq = -screenBounds.x;
-    if (primeraVez) taraBoundsY = screenBounds.y * 0.5f + 0.5f;
-    limiteSup = screenBounds.y - taraBoundsY;
-    limiteInf = -limiteSup;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoRetrato(screenBounds, taraBoundsY, primeraVez, campo)) return;
+    limiteDer = campo.der;
+    limiteIzq = campo.izq;
+    limiteSup = campo.sup;
+    limiteInf = campo.inf;
     CentroPantallaX = 0;
 }
 
@@ -38,10 +32,10 @@ void CinematicPortraitInstantiator::spawnEspecial() {
 void CinematicPortraitInstantiator::CancelSpawnObject() { cancelInvoke("SpawnObject"); }
 
 Vector3 CinematicPortraitInstantiator::puntoDeEntrada(const Template& t) const {
-    if (nombreContiene(t, "RIZO")) return {limiteIzq - 3, spawnValuesY, limiteInf + 7};
-    if (nombreContiene(t, "HAWK")) return {CentroPantallaX - 3, spawnValuesY, limiteSup + 4};
-    if (nombreContiene(t, "CAT")) return {limiteDer + 3, spawnValuesY, limiteSup - 7};
-    if (nombreContiene(t, "Ripper")) return {CentroPantallaX - 0.5f, t.position().y, limiteSup + 10};
+    if (SpawnBounds::nombreContiene(t, "RIZO")) return {limiteIzq - 3, spawnValuesY, limiteInf + 7};
+    if (SpawnBounds::nombreContiene(t, "HAWK")) return {CentroPantallaX - 3, spawnValuesY, limiteSup + 4};
+    if (SpawnBounds::nombreContiene(t, "CAT")) return {limiteDer + 3, spawnValuesY, limiteSup - 7};
+    if (SpawnBounds::nombreContiene(t, "Ripper")) return {CentroPantallaX - 0.5f, t.position().y, limiteSup + 10};
     return {Random::range(limiteIzq + 0.75f, limiteDer - 0.75f), spawnValuesY, limiteSup + 1};
 }
 

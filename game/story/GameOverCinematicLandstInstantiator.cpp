@@ -10,19 +10,13 @@
 #include <string>
 #include <string_view>
 
-namespace {
-bool nombreContiene(const Template& t, std::string_view palabra) {
-    return t.name().find(palabra) != std::string::npos;
-}
-} // namespace
-
 void GameOverCinematicLandstInstantiator::calculaLimites(bool primeraVez) {
-    if (!SpawnBounds::esquinaPantalla(screenBounds)) return;
-    limiteDer = screenBounds.x;
-    limiteIzq = -screenBounds.x;
-    if (primeraVez) taraBoundsY = screenBounds.y * 0.5f + 0.5f;
-    limiteSup = screenBounds.y - taraBoundsY;
-    limiteInf = -limiteSup;
+    SpawnBounds::Campo campo;
+    if (!SpawnBounds::campoRetrato(screenBounds, taraBoundsY, primeraVez, campo)) return;
+    limiteDer = campo.der;
+    limiteIzq = campo.izq;
+    limiteSup = campo.sup;
+    limiteInf = campo.inf;
     CentroPantallaX = 0;
 }
 
@@ -40,9 +34,9 @@ void GameOverCinematicLandstInstantiator::spawnEspecial() {
 void GameOverCinematicLandstInstantiator::CancelSpawnObject() { cancelInvoke("SpawnObject"); }
 
 Vector3 GameOverCinematicLandstInstantiator::puntoDeEntrada(const Template& t) const {
-    if (nombreContiene(t, "RIZO")) return {limiteDer + 2, spawnValuesY, limiteInf + 7};
-    if (nombreContiene(t, "HAWK")) return {limiteDer + 2, spawnValuesY, 0};
-    if (nombreContiene(t, "CAT")) return {limiteDer + 2, spawnValuesY, limiteSup - 7};
+    if (SpawnBounds::nombreContiene(t, "RIZO")) return {limiteDer + 2, spawnValuesY, limiteInf + 7};
+    if (SpawnBounds::nombreContiene(t, "HAWK")) return {limiteDer + 2, spawnValuesY, 0};
+    if (SpawnBounds::nombreContiene(t, "CAT")) return {limiteDer + 2, spawnValuesY, limiteSup - 7};
     return {Random::range(limiteIzq + 0.75f, limiteDer - 0.75f), spawnValuesY, limiteSup + 1};
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
-#include "platform/ReplaceFile.h"
+#include "engine/core/ReplaceFile.h"
 
 #include <SDL_image.h>
 

@@ -7,7 +7,7 @@
 #include "engine/presentation/LineRenderer.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/render/Camera.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST(AutopilotTest, MenusAreTappedOnTheWayToANewMission) {
 }
 // The whole path on a small field: the ship found by its tag and layer, the beam by its strand, the finger put down
 // behind the ship as a player's would be and led away from the beam, and lifted when the ship is gone.
-class AutopilotSceneTest : public EngineFixture {};
+class AutopilotSceneTest : public GameFixture {};
 
 TEST_F(AutopilotSceneTest, TheFingerTakesTheShipAwayFromABeamAndLetsGoWhenItIsGone) {
     GameObject* ship = nullptr;

@@ -1,7 +1,7 @@
 #include "app/GameRun.h"
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(FrameTimesTest, TheFirstFrameHasNoInterval) {
 
 // A replay against its recording, through the run itself: the recording's checksums match a faithful replay, and a
 // replay that stops before the recording's end (here the game quits early) has parted from it.
-class GameRunReplayTest : public EngineFixture {
+class GameRunReplayTest : public GameFixture {
 protected:
     const std::string file = (dataDir() / "run.input").string();
 

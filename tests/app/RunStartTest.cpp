@@ -6,7 +6,7 @@
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/persistence/SaveFile.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <fstream>
 #include <optional>
@@ -24,7 +24,7 @@ ApplicationData savedAt(const char* scene) {
 }
 } // namespace
 
-class RunStartTest : public EngineFixture {
+class RunStartTest : public GameFixture {
 protected:
     std::string savePath() const { return SaveFile::defaultPath(); }
     void write(const ApplicationData& d) { ASSERT_TRUE(SaveFile::write(savePath(), d).ok()); }

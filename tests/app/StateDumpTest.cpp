@@ -5,7 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/support/Allocations.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ Text& text(GameObject& g, const char* s) {
 }
 } // namespace
 
-class StateDumpTest : public EngineFixture {};
+class StateDumpTest : public GameFixture {};
 
 TEST_F(StateDumpTest, TheUiListHoldsWhatTheScreenShowsInInputCoordinates) {
     loadScene(

@@ -25,7 +25,7 @@
 #include "game/persistence/SaveFile.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #if defined(QEL_WITH_SDL)
 #include "platform/sdl/TtfMetrics.h"
@@ -50,7 +50,7 @@ constexpr Figures kNone{"no figures", 0, 0, 0};
 // Rectangles touching by less than a pixel do not overlap; extents are whole pixels, boxes need not be.
 constexpr float kSlack = 1.0f;
 
-class ScreenLayoutTest : public EngineFixture {
+class ScreenLayoutTest : public GameFixture {
 protected:
 #if defined(QEL_WITH_SDL)
     TtfMetrics fonts; // the painter's own fonts, so the extents are the drawn ones
@@ -62,7 +62,7 @@ protected:
     Figures figures = kLargest;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
 #if defined(QEL_WITH_SDL)
         fonts.install();
 #endif
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         Application::quitRequested = false;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     void fault(const std::string& what) { faults.insert(where + ": " + what); }

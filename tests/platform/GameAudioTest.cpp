@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameController.h"
 #include "game/player/PlayerLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ double rms(const std::vector<int16_t>& pcm, size_t fromFrame, size_t frames) {
     return n ? std::sqrt(sum / double(n)) : 0;
 }
 
-class GameAudioTest : public EngineFixture {
+class GameAudioTest : public GameFixture {
 protected:
     // Synthesised once for every test here: it takes as long as the game's start.
     static GameAudio& audio() {

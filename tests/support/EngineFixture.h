@@ -1,10 +1,10 @@
-// Test fixture: a clean runtime per test, scenes built from lambdas, frames stepped with injected input.
+// Test fixture of the engine: a clean runtime per test, scenes built from lambdas, frames stepped with injected
+// input. The game's tests use GameFixture, which also restores the game's class-wide values.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/loop/EngineReset.h"
 #include "engine/loop/FrameLoop.h"
-#include "game/core/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::resetAll();
-        restoreSharedDefaults();
         Log::setEcho(false);
         Random::seed(1);
         // Scenes that save (a death in a stage) write here, never into the user's own save.

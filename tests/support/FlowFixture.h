@@ -6,11 +6,11 @@
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/FinalSceneLoader.h"
 #include "game/frontend/LoadingScreenManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class FlowFixture : public EngineFixture {
+class FlowFixture : public GameFixture {
 protected:
     struct Kit {
         FadeScene* fade = nullptr;
@@ -19,12 +19,12 @@ protected:
     };
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Application::quitRequested = false;
     }
     void TearDown() override {
         Application::quitRequested = false;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     // The overlay with its canvas group, the fade and the loader, as every scene that changes scene holds them.

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "game/bosses/FinalBossTurretLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
@@ -29,10 +29,10 @@ bool shown(const char* name) {
     return g && g->getComponent<CanvasGroup>()->alpha >= 1;
 }
 
-class DialogKitTest : public EngineFixture {
+class DialogKitTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
     }
 };

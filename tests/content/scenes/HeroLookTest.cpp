@@ -11,15 +11,15 @@
 #include "engine/ui/Widgets.h"
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/persistence/SaveFile.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
 namespace {
-class HeroLookTest : public EngineFixture {
+class HeroLookTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
     }
 };

@@ -5,7 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/story/IntroScene2MainController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
@@ -17,10 +17,10 @@ bool partOfSnake(const GameObject* g) {
 }
 } // namespace
 
-class Intro2SceneTest : public EngineFixture {
+class Intro2SceneTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         SceneManager::loadScene(kIntro2SceneName);
     }

@@ -19,23 +19,23 @@
 #include "game/frontend/SavedGameStatsController.h"
 #include "game/persistence/SaveFile.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
-class MainMenuSceneTest : public EngineFixture {
+class MainMenuSceneTest : public GameFixture {
 protected:
     QelIntroMainMenuController* menu = nullptr;
     QelNewGameMenuController* newGame = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerSounds();
         registerMainMenuScene();
         registerLoadingScene();
     }
     void TearDown() override {
         Application::quitRequested = false;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     // A save at stage 1, checkpoint 197, 2 lives, 1234 points, on "Original".

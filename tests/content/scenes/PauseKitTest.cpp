@@ -12,7 +12,7 @@
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
@@ -28,10 +28,10 @@ struct Snapshot {
 };
 } // namespace
 
-class PauseKitTest : public EngineFixture {
+class PauseKitTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
     }
     void loadStage() { SceneManager::loadScene(kStage1SceneName); }

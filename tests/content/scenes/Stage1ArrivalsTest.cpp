@@ -9,14 +9,14 @@
 #include "game/spawning/EspecialPortraitInstantiator.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class Stage1ArrivalsTest : public EngineFixture {
+class Stage1ArrivalsTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Application::quitRequested = false;
         registerContent();
         SceneManager::loadScene(kStage1SceneName);
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         Application::quitRequested = false;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     static EspecialPortraitInstantiator& spawner(const char* name) {
         GameObject* g = Runtime::get().find(name);

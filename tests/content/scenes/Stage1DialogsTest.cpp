@@ -8,13 +8,13 @@
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class Stage1DialogsTest : public EngineFixture {
+class Stage1DialogsTest : public GameFixture {
 protected:
     void load() {
         registerContent();

@@ -12,17 +12,17 @@
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
 #include "engine/ui/Widgets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-class Stage1SceneTest : public EngineFixture {
+class Stage1SceneTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         SceneManager::loadScene(kStage1SceneName);
     }
@@ -180,10 +180,10 @@ TEST_F(Stage1SceneTest, ShowsWhenTheEntryFlightEndsThenHidesItself) {
 
 // The death flow through the real scenes: the cry, the fade, the loading screen, then the stage again at its
 // checkpoint, or the game over after the last life.
-class Stage1RetryTest : public EngineFixture {
+class Stage1RetryTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Application::quitRequested = false;
         registerContent();
         // As a saved game resumed at the first checkpoint.
@@ -195,7 +195,7 @@ protected:
     }
     void TearDown() override {
         Application::quitRequested = false;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     static std::string scene() { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : ""; }
     static void kill() {

@@ -9,15 +9,15 @@
 #include "game/core/GameController.h"
 #include "game/player/LandscapePlayerLifeController.h"
 #include "game/player/LandscapePlayerShooting.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <vector>
 
-class Stage2SceneTest : public EngineFixture {
+class Stage2SceneTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         SceneManager::loadScene(kStage2SceneName);
     }

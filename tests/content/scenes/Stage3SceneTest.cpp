@@ -21,13 +21,13 @@
 #include "game/frontend/ChangeScene.h"
 #include "game/persistence/JSONController.h"
 #include "game/persistence/SaveScript.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/FlowFixture.h"
 
 #include <string>
 #include <vector>
 
-class Stage3SceneTest : public EngineFixture {
+class Stage3SceneTest : public GameFixture {
 protected:
     void load(float restoredAt = 0) {
         registerContent();

@@ -11,15 +11,15 @@
 #include "game/enemies/EnemyLifeController.h"
 #include "game/enemies/MeteorSpawnFragments.h"
 #include "game/spawning/PortraitTIMEArrayInstantiator.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <string>
 
-class Stage1HazardsTest : public EngineFixture {
+class Stage1HazardsTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         SceneManager::loadScene(kStage1SceneName);
         frame();

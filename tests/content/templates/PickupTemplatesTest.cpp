@@ -10,14 +10,14 @@
 #include "game/player/HealthPickUpCollisionController.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PowerUpActivator.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class Stage1PickupsTest : public EngineFixture {
+class Stage1PickupsTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         SceneManager::loadScene(kStage1SceneName);
         frames(30);

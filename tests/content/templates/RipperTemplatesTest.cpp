@@ -8,12 +8,12 @@
 #include "engine/presentation/Renderer.h"
 #include "engine/render/Art.h"
 #include "game/bosses/LaserScript.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class RipperTemplatesTest : public EngineFixture {
+class RipperTemplatesTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         registerContent();
         loadScene([](Scene&) {});
     }

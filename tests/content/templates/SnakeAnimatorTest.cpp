@@ -1,11 +1,11 @@
 // The snake's state machine: its cycle, its ways out, and lengths that let the components' thresholds be reached.
 #include "content/templates/SnakeAnimator.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
 
-class SnakeAnimatorTest : public EngineFixture {
+class SnakeAnimatorTest : public GameFixture {
 protected:
     Animator* anim = nullptr;
     GameObject* head = nullptr;

@@ -1,7 +1,6 @@
 // Callback order: creation of a whole load before any first activation, enable transitions, deferred destroy.
 #include "tests/support/EngineFixture.h"
 
-#include "game/core/GameController.h"
 
 #include <string>
 #include <vector>
@@ -190,15 +189,21 @@ TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirst) {
     EXPECT_LT(indexOf("b:frame"), indexOf("a:frame"));
 }
 
+namespace {
+struct ClassWide {
+    static inline int score = 0;
+};
+} // namespace
+
 TEST_F(LifecycleTest, SingleLoadDestroysThePreviousSceneButKeepsClassWideValues) {
     loadScene([](Scene& s) { s.create("old").addComponent<Probe>("old"); });
     frame();
     GameObject* old = Runtime::get().find("old");
     ASSERT_NE(old, nullptr);
     Ref<GameObject> ref(old);
-    GameController::puntuacionJugador = 123;
+    ClassWide::score = 123;
     loadScene([](Scene& s) { s.create("new"); });
-    EXPECT_EQ(GameController::puntuacionJugador, 123);
+    EXPECT_EQ(ClassWide::score, 123);
     EXPECT_FALSE(ref);
     EXPECT_NE(indexOf("old:destroy"), -1);
     EXPECT_NE(Runtime::get().find("new"), nullptr);

@@ -2,12 +2,12 @@
 // everything else; an aimed shot flies at where the ship was when it was fired.
 #include "tests/game/bosses/RipperFixture.h"
 
-class BossShotTest : public EngineFixture {
+class BossShotTest : public GameFixture {
 protected:
     PlayerLifeController* life = nullptr;
     GameObject* ship = nullptr;
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) {
             addStageCamera(s);
             s.create("PoolManager").addComponent<PoolManager>();

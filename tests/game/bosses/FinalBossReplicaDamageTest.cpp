@@ -15,10 +15,10 @@ TEST_F(ReplicaTest, ABlendedHullFadesBackAndASpentPhaseOneDoesNotFlash) {
     boss.hullLook->materials = {Material{ripper_test::kHullColor, "HullBlend", {}, {}},
                                 Material{ripper_test::kHullColor, "HullBlend", {}, {}}};
     boss.hull->onStart(); // the look changed after activation: take it again
-    ASSERT_TRUE(boss.hull->objectConTexturaEspecial);
+    ASSERT_TRUE(boss.hull->hitTint.blended());
     EXPECT_FLOAT_EQ(boss.hullLook->materials[0].getFloat("_Blend"), 1);
     boss.hull->GetDamage(1);
-    EXPECT_FLOAT_EQ(boss.hull->valorCambioText, 0);
+    EXPECT_FLOAT_EQ(boss.hull->hitTint.blendValue(), 0);
     EXPECT_EQ(boss.hullLook->materials[0].color, ripper_test::kHullColor);
     frame();
     const float t = 3.0f / 60.0f;
@@ -28,12 +28,12 @@ TEST_F(ReplicaTest, ABlendedHullFadesBackAndASpentPhaseOneDoesNotFlash) {
 
     runSeconds(5);
     boss.hull->GetDamage(0);
-    EXPECT_GT(boss.hull->valorCambioText, 0.9f);
+    EXPECT_GT(boss.hull->hitTint.blendValue(), 0.9f);
     boss.ctrl->VidaRipperFase1 = 0;
     frame();
     boss.hull->GetDamage(1);
-    EXPECT_GT(boss.hull->valorCambioText, 0.9f);
+    EXPECT_GT(boss.hull->hitTint.blendValue(), 0.9f);
     boss.ctrl->FaseActualRipperFinalBoss = 2;
     boss.hull->GetDamage(1);
-    EXPECT_FLOAT_EQ(boss.hull->valorCambioText, 0);
+    EXPECT_FLOAT_EQ(boss.hull->hitTint.blendValue(), 0);
 }

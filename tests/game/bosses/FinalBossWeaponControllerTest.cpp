@@ -1,11 +1,11 @@
 // Boss guns: one repeating fire however often started, stopped by CancelFire and by the player's death.
 #include "tests/game/bosses/RipperFixture.h"
 
-class BossWeaponTest : public EngineFixture {
+class BossWeaponTest : public GameFixture {
 protected:
     FinalBossWeaponController* gun = nullptr;
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) {
             addStageCamera(s);
             GameObject& p = s.create("PlayerShipDOG");

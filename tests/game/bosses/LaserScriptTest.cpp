@@ -4,7 +4,7 @@
 
 namespace {
 // A cannon at (0, 5, 5) firing down the screen to (0, 5, -25).
-class LaserScriptTest : public EngineFixture {
+class LaserScriptTest : public GameFixture {
 protected:
     LaserScript* beam = nullptr;
     GameObject* ship = nullptr;

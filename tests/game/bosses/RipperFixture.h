@@ -99,7 +99,7 @@ public:
     }
 };
 
-class RipperFixture : public EngineFixture {
+class RipperFixture : public GameFixture {
 protected:
     struct Options {
         bool pool = false;

@@ -108,7 +108,7 @@ inline SnakeParts buildSnake(Scene& s, int id, std::vector<Ref<Orv_TextureOffset
     return p;
 }
 
-class SnakeFixture : public EngineFixture {
+class SnakeFixture : public GameFixture {
 protected:
     SnakeParts main, second;
     GameObject* ship = nullptr;

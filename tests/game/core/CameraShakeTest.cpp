@@ -19,7 +19,7 @@ struct StepProbe : Component {
     }
 };
 
-class CameraShakeTest : public EngineFixture {
+class CameraShakeTest : public GameFixture {
 protected:
     CameraShake* shake = nullptr;
     AudioSource* rumble = nullptr;
@@ -28,7 +28,7 @@ protected:
     const Vector3 rest{0, 20, 0};
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) {
             GameObject& g = addStageCamera(s);
             rumble = &g.addComponent<AudioSource>();

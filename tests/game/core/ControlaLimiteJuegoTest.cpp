@@ -4,11 +4,11 @@
 #include "game/core/PauseMenuController.h"
 #include "tests/game/core/StageFixture.h"
 
-class ControlaLimiteJuegoTest : public EngineFixture {
+class ControlaLimiteJuegoTest : public GameFixture {
 protected:
     ControlaLimiteJuego* limits = nullptr;
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) { limits = addStageCamera(s).getComponent<ControlaLimiteJuego>(); });
     }
 };

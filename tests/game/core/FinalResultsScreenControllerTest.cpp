@@ -1,6 +1,6 @@
 // The results screen: the reveal, the count of what is left into score (the figures add up to the score shown),
 // the prompt only once everything is converted, and the reward route only on a first completion.
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/ui/Widgets.h"
@@ -22,7 +22,7 @@ const AnimatorController& scoreFlag() {
 }
 } // namespace
 
-class FinalResultsScreenControllerTest : public EngineFixture {
+class FinalResultsScreenControllerTest : public GameFixture {
 protected:
     FinalResultsScreenController* results = nullptr;
     Animator* panels[5] = {};

@@ -31,7 +31,7 @@ void buildLandscapeShip(GameObject& root) {
 const Template kLandscapeShip{"TestLandscapeShip", &buildLandscapeShip};
 } // namespace
 
-class GameControllerTest : public EngineFixture {
+class GameControllerTest : public GameFixture {
 protected:
     GameController* gc = nullptr;
     Animator* anim = nullptr;

@@ -1,12 +1,12 @@
 // The final game over: the final score in the game's language, then after three seconds the farewell the roll picks.
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "game/core/GameController.h"
 #include "game/core/GameOverController.h"
 #include "game/core/HUDTextLanguageController.h"
 #include "game/story/DialogController.h"
 
-class GameOverControllerTest : public EngineFixture {
+class GameOverControllerTest : public GameFixture {
 protected:
     GameOverController* over = nullptr;
     Text* score = nullptr;

@@ -3,9 +3,9 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/frontend/QelNewGameMenuController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class HUDChangeColorByDifficultyTest : public EngineFixture {};
+class HUDChangeColorByDifficultyTest : public GameFixture {};
 
 TEST_F(HUDChangeColorByDifficultyTest, OriginalTintsRedAndEveryOtherDifficultyGreen) {
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};

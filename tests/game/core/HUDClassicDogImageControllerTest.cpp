@@ -3,9 +3,9 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/frontend/QelSettingsMenuController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class HUDClassicDogImageControllerTest : public EngineFixture {};
+class HUDClassicDogImageControllerTest : public GameFixture {};
 
 TEST_F(HUDClassicDogImageControllerTest, ThePortraitFollowsTheLook) {
     struct Case {

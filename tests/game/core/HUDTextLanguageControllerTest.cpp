@@ -2,14 +2,14 @@
 #include "game/core/HUDTextLanguageController.h"
 
 #include "engine/ui/Widgets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 TEST(HUDTextLanguageControllerStart, TheGameStartsInEnglish) {
     restoreSharedDefaults();
     EXPECT_EQ(HUDTextLanguageController::idiomaDelJuego, "ING");
 }
 
-class HUDTextLanguageControllerTest : public EngineFixture {};
+class HUDTextLanguageControllerTest : public GameFixture {};
 
 TEST_F(HUDTextLanguageControllerTest, TheTextFollowsTheLanguageEveryFrame) {
     struct Case {

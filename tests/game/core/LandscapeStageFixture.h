@@ -9,7 +9,7 @@
 #include "game/player/LandscapePlayerController.h"
 #include "game/player/LandscapePlayerKnockbackController.h"
 #include "game/player/LandscapePlayerLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 // The landscape stage camera: rolled so that the picture's up is world +x; x +-10, z +-5.625.
 inline GameObject& addLandscapeCamera(Scene& s) {

@@ -16,7 +16,7 @@ void buildBox(GameObject& root) {
 const Template kBox{"BoundedBox", &buildBox};
 } // namespace
 
-class PSBoundariesOrthographicTest : public EngineFixture {
+class PSBoundariesOrthographicTest : public GameFixture {
 protected:
     PSBoundariesOrthographic* bounds = nullptr;
     void load(bool pool) {

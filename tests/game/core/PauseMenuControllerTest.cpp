@@ -10,11 +10,11 @@
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/QelNewGameMenuController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class PauseMenuControllerTest : public EngineFixture {
+class PauseMenuControllerTest : public GameFixture {
 public:
     PauseMenuController* menu = nullptr;
     GameController* gc = nullptr;

@@ -6,7 +6,7 @@
 #include "game/core/PSBoundariesOrthographic.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 // The stage camera of every portrait stage: x +-5.625, z +-9.5 at 1080 x 1920.
 inline GameObject& addStageCamera(Scene& s) {

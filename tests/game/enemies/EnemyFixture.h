@@ -5,7 +5,7 @@
 #include "game/core/FPPoolID.h"
 #include "tests/game/core/StageFixture.h"
 
-class EnemyFixture : public EngineFixture {
+class EnemyFixture : public GameFixture {
 protected:
     Scene& stage(bool withPool, const std::function<void(Scene&)>& extra = {}) {
         return loadScene([withPool, extra](Scene& s) {

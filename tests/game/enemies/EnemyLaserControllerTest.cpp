@@ -1,8 +1,8 @@
 // The short beam: it reaches the first obstacle ahead, or loses its collider when nothing is there.
 #include "game/enemies/EnemyLaserController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class EnemyLaserControllerTest : public EngineFixture {};
+class EnemyLaserControllerTest : public GameFixture {};
 
 TEST_F(EnemyLaserControllerTest, TheBeamReachesTheFirstObstacleOrLosesItsCollider) {
     for (bool obstacle : {true, false}) {

@@ -71,8 +71,8 @@ protected:
 
 TEST_F(EnemyLifeTest, ColourTintGoesRedThenFadesBackAndHoldsWhilePaused) {
     EnemyLifeController& e = spawn(shipT);
-    ASSERT_FALSE(e.objectConTexturaEspecial);
-    ASSERT_EQ(e.originalColors.size(), 2u);
+    ASSERT_FALSE(e.hitTint.blended());
+    ASSERT_EQ(e.hitTint.originalColors().size(), 2u);
     e.GetDamage(1, true);
     EXPECT_FLOAT_EQ(e.enemyHealth, 1);
     EXPECT_EQ(look(e).materials[0].color, Color::red());
@@ -95,10 +95,10 @@ TEST_F(EnemyLifeTest, ColourTintGoesRedThenFadesBackAndHoldsWhilePaused) {
 
 TEST_F(EnemyLifeTest, BlendTintDropsToZeroAndEachMaterialTakesOneFadeStep) {
     EnemyLifeController& e = spawn(blendShipT);
-    ASSERT_TRUE(e.objectConTexturaEspecial);
+    ASSERT_TRUE(e.hitTint.blended());
     EXPECT_FLOAT_EQ(look(e).materials[0].getFloat("_Blend"), 1);
     e.GetDamage(1, true);
-    EXPECT_FLOAT_EQ(e.valorCambioText, 0);
+    EXPECT_FLOAT_EQ(e.hitTint.blendValue(), 0);
     // Colours are left alone by the blend form.
     EXPECT_EQ(look(e).materials[0].color, kHullA);
 
@@ -108,7 +108,7 @@ TEST_F(EnemyLifeTest, BlendTintDropsToZeroAndEachMaterialTakesOneFadeStep) {
     float second = first + (1 - first) * t;
     EXPECT_NEAR(look(e).materials[0].getFloat("_Blend"), first, 1e-5f);
     EXPECT_NEAR(look(e).materials[1].getFloat("_Blend"), second, 1e-5f);
-    EXPECT_NEAR(e.valorCambioText, second, 1e-5f);
+    EXPECT_NEAR(e.hitTint.blendValue(), second, 1e-5f);
     runSeconds(10);
     EXPECT_NEAR(look(e).materials[1].getFloat("_Blend"), 1.0f, 1e-3f);
 }

@@ -13,7 +13,7 @@
 #include "game/enemies/PlayerLaserCollisionController.h"
 #include "game/player/LandscapePlayerLifeController.h"
 #include "game/player/PlayerLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
@@ -56,10 +56,10 @@ int activeCopies(const Template& t) {
 enum class Life { None, Enemy, Player, LandscapePlayer, Ally };
 } // namespace
 
-class ProjectileHitsTest : public EngineFixture {
+class ProjectileHitsTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([](Scene& s) { s.create("pool").addComponent<PoolManager>(); });
     }
     // A target far from the shot, so that only the direct call touches it.

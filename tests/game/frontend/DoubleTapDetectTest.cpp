@@ -1,20 +1,20 @@
 // Single and double taps: the window for the second press, once per activation, fingers and the mouse alike,
 // a second finger, and a paused game.
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "game/frontend/DoubleTapDetect.h"
 
 #include <string>
 #include <vector>
 
-class DoubleTapDetectTest : public EngineFixture {
+class DoubleTapDetectTest : public GameFixture {
 protected:
     DoubleTapDetect* detector = nullptr;
     std::vector<std::string> fired; // "single@N" / "double@N", N the frame counted from the scene's load
     int frameNo = 0;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([this](Scene& s) {
             detector = &s.create("TapToContinue").addComponent<DoubleTapDetect>();
             detector->EventoSingleTap.push_back([this] { fired.push_back("single@" + std::to_string(frameNo)); });

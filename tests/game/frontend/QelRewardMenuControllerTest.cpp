@@ -1,7 +1,7 @@
 // The reward room: the prize and its rarity, the second prize after "Normal", the fade held until the
 // congratulation allows it, the lever pulled once by a swipe up or down, the bar stopping at the prize's rarity,
 // then the door, the camera to the prize and the presentation.
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/AnimatorBuilder.h"
@@ -37,7 +37,7 @@ const AnimatorController& flags() {
 }
 } // namespace
 
-class QelRewardMenuControllerTest : public EngineFixture {
+class QelRewardMenuControllerTest : public GameFixture {
 protected:
     QelRewardMenuController* reward = nullptr;
     FadeScene* fade = nullptr;

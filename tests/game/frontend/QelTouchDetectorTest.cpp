@@ -18,7 +18,7 @@ const AnimatorController& trophyAnimation() {
 }
 } // namespace
 
-class QelTouchDetectorTest : public EngineFixture {
+class QelTouchDetectorTest : public GameFixture {
 protected:
     Camera* cam = nullptr;
     GameObject* trophy = nullptr;
@@ -26,7 +26,7 @@ protected:
     AudioSource* sound = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([this](Scene& s) {
             cam = addStageCamera(s).getComponent<Camera>();
             s.create("TouchDetector").addComponent<QelTouchDetector>();

@@ -9,11 +9,11 @@
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <filesystem>
 
-class SettingsFixture : public EngineFixture {
+class SettingsFixture : public GameFixture {
 protected:
     SaveScript* save = nullptr;
 

@@ -1,19 +1,19 @@
 // Swipes: each direction, the travel and time thresholds, diagonals, the mouse and fingers alike, a second finger,
 // a cancelled touch and a paused game.
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "game/frontend/SwipeManager.h"
 
 #include <string>
 #include <vector>
 
-class SwipeManagerTest : public EngineFixture {
+class SwipeManagerTest : public GameFixture {
 protected:
     SwipeManager* swipe = nullptr;
     std::vector<std::string> fired;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([this](Scene& s) {
             swipe = &s.create("Lever").addComponent<SwipeManager>();
             swipe->OnSwipeLeft.push_back([this] { fired.push_back("left"); });

@@ -10,7 +10,7 @@
 #include "game/persistence/SaveValues.h"
 #include "game/story/MasterDialogController.h"
 #include "tests/game/persistence/SaveSamples.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/OtherUser.h"
 
 #include <algorithm>
@@ -112,10 +112,10 @@ const AnimatorController kIndicator{"Checkpoint", {{"CheckpointActivado", Animat
 
 } // namespace
 
-class SaveScriptTest : public EngineFixture {
+class SaveScriptTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         dir_ = fs::temp_directory_path() / ("qel-save-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -123,7 +123,7 @@ protected:
         Application::setPersistentDataPath(dir_.string());
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         fs::remove_all(dir_);
     }
 

@@ -3,9 +3,9 @@
 #include "engine/ui/Widgets.h"
 #include "game/player/CanvasMiraACamara.h"
 #include "game/player/ControlPuntoDeMira.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class ControlPuntoDeMiraTest : public EngineFixture {};
+class ControlPuntoDeMiraTest : public GameFixture {};
 
 TEST_F(ControlPuntoDeMiraTest, TheTouchHintFadesInPulsesForTwoSecondsThenHides) {
     AnimatorController anim;

@@ -22,7 +22,7 @@ struct StepRecorder : Component {
 };
 } // namespace
 
-class LandscapePlayerControllerTest : public EngineFixture {
+class LandscapePlayerControllerTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     LandscapePlayerController* mover = nullptr;

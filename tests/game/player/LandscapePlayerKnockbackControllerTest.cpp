@@ -9,7 +9,7 @@
 
 #include <string>
 
-class LandscapeKnockbackTest : public EngineFixture {
+class LandscapeKnockbackTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     GameObject* other = nullptr;

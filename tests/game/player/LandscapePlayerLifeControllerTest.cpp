@@ -30,7 +30,7 @@ int liveCopies(const Template& t) {
 }
 } // namespace
 
-class LandscapePlayerLifeTest : public EngineFixture {
+class LandscapePlayerLifeTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     LandscapePlayerLifeController* life = nullptr;

@@ -1,9 +1,9 @@
 // Shot movers, portrait and landscape: a fixed amount per physics step or per frame, and pushes.
 #include "game/player/Mover.h"
 #include "game/player/PlayerLaserShootMovLandscape.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
-class MoverTest : public EngineFixture {};
+class MoverTest : public GameFixture {};
 
 TEST_F(MoverTest, MoversStepAFixedAmountPerStepOrPerFrame) {
     Mover* up = nullptr;

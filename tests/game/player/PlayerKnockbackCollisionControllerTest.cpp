@@ -7,11 +7,11 @@
 #include "game/player/PlayerKnockbackCollisionController.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PortraitPlayerController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 
-class PlayerKnockbackTest : public EngineFixture {
+class PlayerKnockbackTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     GameObject* other = nullptr;

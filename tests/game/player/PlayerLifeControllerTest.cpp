@@ -6,7 +6,7 @@
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/DestroyByTime.h"
 #include "game/player/PlayerLifeController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <limits>
 #include <string>
@@ -51,7 +51,7 @@ int liveCopies(const Template& t, bool attachedOnly = false) {
 }
 } // namespace
 
-class PlayerLifeTest : public EngineFixture {
+class PlayerLifeTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     PlayerLifeController* life = nullptr;
@@ -249,7 +249,7 @@ TEST_F(PlayerLifeTest, AttachedEffectsAreReleasedWhenTheShipGoesBackAndComesOut)
     GameObject* back = spawnFromPool(kShip, {0, 5, 0}, Quaternion::identity());
     EXPECT_EQ(back, ship);
     EXPECT_EQ(life->tempInvencible, 0);
-    EXPECT_EQ(life->materials.size(), 2u);
+    EXPECT_EQ(life->hitTint.materials().size(), 2u);
 }
 
 TEST_F(PlayerLifeTest, APauseFreezesTheFlashAndTheShield) {

@@ -9,7 +9,7 @@
 #include "game/player/PlayerLaserShootMovLandscape.h"
 #include "game/player/PlayerShooting.h"
 #include "game/player/PortraitPlayerController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <string>
 #include <vector>
@@ -51,13 +51,13 @@ int volleysIn(const std::vector<size_t>& perFrame) {
 }
 } // namespace
 
-class PlayerShootingTest : public EngineFixture {
+class PlayerShootingTest : public GameFixture {
 protected:
     PlayerShooting* gun = nullptr;
     GameObject* ship = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         fired.clear();
     }
     // A ship with three muzzle points; `extra` adds components before the first activation.
@@ -186,13 +186,13 @@ TEST_F(PlayerShootingTest, TheFirstWeaponKeepsTheInstance) {
     EXPECT_EQ(PlayerShooting::instance.get(), first);
 }
 
-class LandscapeShootingTest : public EngineFixture {
+class LandscapeShootingTest : public GameFixture {
 protected:
     LandscapePlayerShooting* gun = nullptr;
     GameObject* muzzle = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         fired.clear();
     }
     void load(int power, bool enEntrada = false) {

@@ -25,7 +25,7 @@ struct StepRecorder : Component {
 };
 } // namespace
 
-class PortraitPlayerControllerTest : public EngineFixture {
+class PortraitPlayerControllerTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     PortraitPlayerController* mover = nullptr;
@@ -36,7 +36,7 @@ protected:
     Camera* cam = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         loadScene([&](Scene& s) {
             cam = addStageCamera(s).getComponent<Camera>();
             s.create("Pools").addComponent<PoolManager>();

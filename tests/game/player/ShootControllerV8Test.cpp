@@ -1,7 +1,7 @@
 // The rocket's impact: an explosion where it hit, and its trails left behind to fade.
 #include "engine/presentation/ParticleSystem.h"
 #include "game/player/ShootControllerV8.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ int copies(const Template& t) {
 }
 } // namespace
 
-class ShootControllerV8Test : public EngineFixture {};
+class ShootControllerV8Test : public GameFixture {};
 
 TEST_F(ShootControllerV8Test, ImpactLeavesAnExplosionAndItsTrailsBehind) {
     ShootControllerV8* v8 = nullptr;

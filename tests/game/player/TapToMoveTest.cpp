@@ -6,7 +6,7 @@
 #include "game/core/PauseMenuController.h"
 #include "game/player/TapToMove.h"
 
-class TapToMoveTest : public EngineFixture {
+class TapToMoveTest : public GameFixture {
 protected:
     GameObject* ship = nullptr;
     TapToMove* mover = nullptr;

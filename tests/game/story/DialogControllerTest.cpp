@@ -9,7 +9,7 @@
 #include "game/core/PauseMenuController.h"
 #include "game/frontend/QelSettingsMenuController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <map>
 #include <string>
@@ -39,7 +39,7 @@ struct Record {
 };
 } // namespace
 
-class DialogControllerTest : public EngineFixture {
+class DialogControllerTest : public GameFixture {
 protected:
     Animator *banner = nullptr, *heroBox = nullptr, *villainBox = nullptr;
     Text *bannerText = nullptr, *heroLine = nullptr, *villainLine = nullptr;

@@ -17,7 +17,7 @@
 #include "game/persistence/SaveScript.h"
 #include "game/story/DialogController.h"
 #include "game/story/MasterDialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ struct Start {
 };
 } // namespace
 
-class FinalBossHistoryDeployerTest : public EngineFixture {
+class FinalBossHistoryDeployerTest : public GameFixture {
 protected:
     FinalBossHistoryDeployer* story = nullptr;
     GameObject* full = nullptr;

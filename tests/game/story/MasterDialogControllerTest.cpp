@@ -8,7 +8,7 @@
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/DialogController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ struct Stage {
 };
 } // namespace
 
-class MasterDialogControllerTest : public EngineFixture {
+class MasterDialogControllerTest : public GameFixture {
 protected:
     MasterDialogController* script = nullptr;
     std::vector<DialogController*> dialogs;

@@ -15,9 +15,9 @@ struct Life : Component {
 };
 } // namespace
 
-class SceneLoadTest : public EngineFixture {};
+class SceneManagerTest : public EngineFixture {};
 
-TEST_F(SceneLoadTest, UnloadDestroysWithCallbacksOnlyForWhatWasCreated) {
+TEST_F(SceneManagerTest, UnloadDestroysWithCallbacksOnlyForWhatWasCreated) {
     loadScene([](Scene& s) { s.create("pool").addComponent<PoolManager>(); });
     SceneManager::registerScene("FacilitiesExtra", [](Scene& s) {
         s.create("live").addComponent<Life>();
@@ -38,7 +38,7 @@ TEST_F(SceneLoadTest, UnloadDestroysWithCallbacksOnlyForWhatWasCreated) {
     EXPECT_NE(Runtime::get().find("pool"), nullptr);
 }
 
-TEST_F(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     SceneManager::registerScene("Held", [](Scene& s) { s.create("heldObject"); });
     loadScene([](Scene& s) { s.create("current"); });
     auto op = SceneManager::loadSceneAsync("Held");
@@ -55,7 +55,7 @@ TEST_F(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(Runtime::get().find("current"), nullptr);
 }
 
-TEST_F(SceneLoadTest, AdditiveLoadKeepsBothUntilUnload) {
+TEST_F(SceneManagerTest, AdditiveLoadKeepsBothUntilUnload) {
     SceneManager::registerScene("Extra", [](Scene& s) { s.create("extraObject"); });
     loadScene([](Scene& s) { s.create("base"); });
     auto op = SceneManager::loadSceneAsync("Extra", LoadSceneMode::Additive);
@@ -69,7 +69,7 @@ TEST_F(SceneLoadTest, AdditiveLoadKeepsBothUntilUnload) {
     EXPECT_NE(Runtime::get().find("base"), nullptr);
 }
 
-TEST_F(SceneLoadTest, SynchronousLoadSupersedesAHeldPreload) {
+TEST_F(SceneManagerTest, SynchronousLoadSupersedesAHeldPreload) {
     SceneManager::registerScene("Preload", [](Scene& s) { s.create("preloaded"); });
     SceneManager::registerScene("Direct", [](Scene& s) { s.create("direct"); });
     loadScene([](Scene& s) { s.create("first"); });
@@ -84,7 +84,7 @@ TEST_F(SceneLoadTest, SynchronousLoadSupersedesAHeldPreload) {
     EXPECT_EQ(Runtime::get().find("preloaded"), nullptr);
 }
 
-TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
+TEST_F(SceneManagerTest, UnknownSceneIsLoggedAndNothingChanges) {
     loadScene([](Scene& s) { s.create("stay"); });
     SceneManager::loadScene("NoSuchScene");
     frame();
@@ -94,7 +94,7 @@ TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
 
 // What a scene builds is sized at the load, as a template's copies are: an object kept switched off until late in
 // play lights up without allocating.
-TEST_F(SceneLoadTest, ObjectsBuiltOffAreSizedAtTheLoad) {
+TEST_F(SceneManagerTest, ObjectsBuiltOffAreSizedAtTheLoad) {
     struct Sized : Component {
         int builds = 0, creates = 0;
         void onBuilt() override { ++builds; }

@@ -1,4 +1,4 @@
-#include "platform/ReplaceFile.h"
+#include "engine/core/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,11 +37,23 @@ bool writeInPlace(const std::string& path, std::string_view bytes, std::string& 
     }
     return ok;
 }
+
+void syncFolder(const std::filesystem::path& file) {
+    const std::string dir = file.parent_path().string();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 } // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
+bool replaceFile(const std::string& path, std::string_view bytes, std::string& reason, ReplaceOptions options) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (options.makeFolders) {
+        const fs::path parent = fs::path(path).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+    }
     const fs::file_status st = fs::status(path, ec);
     if (fs::is_directory(st)) return reason = "it is a directory", false;
     if (fs::exists(st) && !fs::is_regular_file(st)) return writeInPlace(path, bytes, reason);
@@ -52,7 +64,8 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& r
         fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) target = resolved;
     }
-    std::string temp = target.string() + ".tmp-XXXXXX";
+    // A name of its own for every write, so two writers never share a temporary file.
+    std::string temp = target.string() + kReplaceTempSuffix + "XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return reason = lastError(), false;
     bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -65,6 +78,11 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& r
         reason = lastError();
         ok = false;
     }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; a failure here leaves a complete file either way.
+    syncFolder(target);
+    return true;
 }
