@@ -60,8 +60,9 @@ void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b,
         {"S1-06", 79, Who::Dog, {arm}, {start(b.w4)}},
         // RIZO's call shows the arrow on his side (only the side kept shows); he comes in as the box closes.
         {"S1-07", 96, Who::Rizo, {call(sp.SpRizo, &E::activaFlechaDer), call(sp.SpRizo, &E::activaFlechaIzq)},
-         {call(sp.SpRizo, &E::spawnEspecial), call(sp.SpRizo, &E::desactivaFlecha), stop(b.w4)}},
-        {"S1-08", 132, Who::Dog, {}, {start(b.w5)}},
+         {call(sp.SpRizo, &E::spawnEspecial), call(sp.SpRizo, &E::desactivaFlecha)}},
+        // W4 flies on through RIZO's rescue, so that the field is never long empty before the big wave.
+        {"S1-08", 132, Who::Dog, {stop(b.w4)}, {start(b.w5)}},
         {"S1-09", 178, Who::Cat, {}, {stop(b.w5)}},
         {"S1-10", 197, Who::Hawk,
          {arm, call(sp.SpCAT, &E::activaFlechaDer), call(sp.SpHAWK, &E::activaFlechaIzq)},
