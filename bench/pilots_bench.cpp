@@ -1,10 +1,12 @@
 // The mission against players of three kinds: N seeds of each pilot (skilled, casual, idle) on "Normal" and on
 // "Original", each run headless from its own data directory in a process of its own, four at a time. Prints per pilot
 // and stage how many runs reached and cleared it, the lives and health lost there, the stage times at which lives
-// were lost, the longest stretch with no enemy on screen, then the mission's win rate and length.
+// were lost, the longest stretch with no enemy on screen and where it began, then the mission's win rate and length.
+// The idle pilot also starts each stage directly, since from the start it never gets past the first.
 //   QEL_PILOT_SEEDS=N (default 12; seeds 1000..1000+N-1, or QEL_PILOT_FIRST_SEED), QEL_PILOT_JOBS=J (default 4),
 //   QEL_PILOTS=casual,idle (default all three), QEL_PILOT_DIFFICULTIES=Normal (default both).
 #include "app/Autopilot.h"
+#include "app/RunStart.h"
 #include "content/Content.h"
 #include "content/PhysicsLayers.h"
 #include "content/sounds/GameSounds.h"
@@ -16,6 +18,8 @@
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/GameController.h"
 #include "game/core/SharedState.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/story/MasterDialogController.h"
 #include "game/persistence/SaveFile.h"
 
 #include <sys/wait.h>
@@ -41,6 +45,7 @@ struct StageRun {
     float healthLost = 0;
     double seconds = 0;        // every frame in the stage, retries included
     double longestEmpty = 0;   // seconds in play with no enemy on screen, at most
+    float emptyFrom = 0;       // the stage time at which that stretch began
     std::vector<float> deaths; // stage time of each life lost
 };
 
@@ -76,7 +81,8 @@ bool enemyOnScreen(std::vector<GameObject*>& live) {
     return false;
 }
 
-Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed) {
+// `start`: the scene the run starts in; a stage counts as that stage of the mission.
+Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const std::string& start) {
     const auto data = std::filesystem::temp_directory_path() /
                       ("qel-bench-pilots-" + std::to_string(getpid()) + "-" + std::to_string(seed));
     std::filesystem::remove_all(data);
@@ -93,15 +99,24 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed) {
         (void)SaveFile::write(SaveFile::defaultPath(), SaveFile::captureCleared());
         restoreSharedDefaults();
     }
+    if (start != "QelSplash") {
+        startRun(start);
+        // A stage started directly on "Original" carries that mission's lives and one-hit hull.
+        if (difficulty == AutopilotDifficulty::Original) {
+            ChangeScene::escribeNuevaMision("Original");
+            MasterDialogController::escenaActual = start;
+        }
+    }
     Random::seed(seed);
     Autopilot pilot(difficulty, true, skill, seed);
-    SceneManager::loadScene("QelSplash");
+    SceneManager::loadScene(start);
 
     Run run;
     std::vector<GameObject*> live;
     std::string scene;
     int stage = -1;
     long long frame = 0, emptySince = -1;
+    float emptyFrom = 0;
     int lives = GameController::vidasActualesJugador;
     float health = GameController::MainPlayerHealth;
     while (frame < kFrameLimit && !Application::quitRequested) {
@@ -138,8 +153,15 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed) {
         if (!inPlay || enemyOnScreen(live)) {
             emptySince = -1;
         } else {
-            if (emptySince < 0) emptySince = frame;
-            s.longestEmpty = std::max(s.longestEmpty, static_cast<double>(frame - emptySince) / 60.0);
+            if (emptySince < 0) {
+                emptySince = frame;
+                emptyFrom = GameController::contadorTiempoFase;
+            }
+            const double empty = static_cast<double>(frame - emptySince) / 60.0;
+            if (empty > s.longestEmpty) {
+                s.longestEmpty = empty;
+                s.emptyFrom = emptyFrom;
+            }
         }
     }
     run.seconds = static_cast<double>(frame) / 60.0;
@@ -153,7 +175,7 @@ std::string encode(const Run& r) {
     o << r.won << ' ' << r.seconds;
     for (const StageRun& s : r.stages) {
         o << ' ' << s.reached << ' ' << s.cleared << ' ' << s.livesLost << ' ' << s.healthLost << ' ' << s.seconds
-          << ' ' << s.longestEmpty << ' ' << s.deaths.size();
+          << ' ' << s.longestEmpty << ' ' << s.emptyFrom << ' ' << s.deaths.size();
         for (float d : s.deaths) o << ' ' << d;
     }
     return o.str();
@@ -165,7 +187,7 @@ Run decode(const std::string& line) {
     in >> r.won >> r.seconds;
     for (StageRun& s : r.stages) {
         size_t n = 0;
-        in >> s.reached >> s.cleared >> s.livesLost >> s.healthLost >> s.seconds >> s.longestEmpty >> n;
+        in >> s.reached >> s.cleared >> s.livesLost >> s.healthLost >> s.seconds >> s.longestEmpty >> s.emptyFrom >> n;
         s.deaths.resize(n);
         for (float& d : s.deaths) in >> d;
     }
@@ -176,6 +198,7 @@ struct Job {
     PilotSkill skill;
     AutopilotDifficulty difficulty;
     uint64_t seed;
+    std::string start = "QelSplash";
     pid_t pid = 0;
     int fd = -1;
     std::string out;
@@ -205,10 +228,12 @@ void report(const char* title, const std::vector<Run>& runs) {
     }
     std::printf("%s: %d runs, mission won %d (%.0f%%), mean run %.0f s\n", title, static_cast<int>(runs.size()), wins,
                 100.0 * wins / n, length / n);
-    std::printf("  stage reached cleared lives_lost health_lost mean_stage_s max_empty_s  lives lost at (stage s)\n");
+    std::printf("  stage reached cleared lives_lost health_lost mean_stage_s max_empty_s (from)  lives lost per 30 s of "
+                "stage time\n");
     for (int i = 0; i < kStages; ++i) {
         int reached = 0, cleared = 0, lives = 0;
         double health = 0, seconds = 0, empty = 0;
+        float emptyFrom = 0;
         std::vector<float> deaths;
         for (const Run& r : runs) {
             const StageRun& s = r.stages[i];
@@ -218,14 +243,19 @@ void report(const char* title, const std::vector<Run>& runs) {
             lives += s.livesLost;
             health += s.healthLost;
             seconds += s.seconds;
-            empty = std::max(empty, s.longestEmpty);
+            if (s.longestEmpty > empty) {
+                empty = s.longestEmpty;
+                emptyFrom = s.emptyFrom;
+            }
             deaths.insert(deaths.end(), s.deaths.begin(), s.deaths.end());
         }
-        std::sort(deaths.begin(), deaths.end());
+        std::map<int, int> bins;
+        for (float d : deaths) ++bins[static_cast<int>(d) / 30 * 30];
         std::string at;
-        for (float d : deaths) at += std::to_string(static_cast<int>(d)) + " ";
-        std::printf("  %5d %7d %7d %10d %11.0f %12.0f %11.1f  %s\n", i + 1, reached, cleared, lives, health,
-                    reached ? seconds / reached : 0.0, empty, at.c_str());
+        for (const auto& [from, count] : bins)
+            at += std::to_string(from) + "-" + std::to_string(from + 30) + ":" + std::to_string(count) + " ";
+        std::printf("  %5d %7d %7d %10d %11.0f %12.0f %11.1f (%4.0f)  %s\n", i + 1, reached, cleared, lives, health,
+                    reached ? seconds / reached : 0.0, empty, emptyFrom, at.c_str());
     }
 }
 } // namespace
@@ -241,6 +271,11 @@ int main() {
             if (!listed("QEL_PILOTS", nameOf(p))) continue;
             for (long i = 0; i < seeds; ++i) all.push_back({p, d, static_cast<uint64_t>(first + i)});
         }
+        if (listed("QEL_PILOTS", "idle"))
+            for (int stage = 2; stage <= kStages; ++stage)
+                for (long i = 0; i < seeds; ++i)
+                    all.push_back({PilotSkill::Idle, d, static_cast<uint64_t>(first + i),
+                                   "QelPScene" + std::to_string(stage) + "-FP"});
     }
     // Each run in a child process: the game's state is the process's, and four at a time fill the machine's share.
     size_t next = 0, running = 0, done = 0;
@@ -253,7 +288,7 @@ int main() {
             j.pid = fork();
             if (j.pid == 0) {
                 close(p[0]);
-                const std::string line = encode(play(j.skill, j.difficulty, j.seed)) + "\n";
+                const std::string line = encode(play(j.skill, j.difficulty, j.seed, j.start)) + "\n";
                 if (write(p[1], line.data(), line.size()) < 0) _exit(1);
                 _exit(0);
             }
@@ -273,13 +308,16 @@ int main() {
                 ++done;
             }
     }
-    std::map<std::pair<int, int>, std::vector<Run>> groups;
-    for (const Job& j : all)
-        if (!j.out.empty()) groups[{static_cast<int>(j.difficulty), static_cast<int>(j.skill)}].push_back(decode(j.out));
-    for (const auto& [key, runs] : groups) {
-        const std::string title = std::string(nameOf(static_cast<PilotSkill>(key.second))) + " on " +
-                                  (key.first == static_cast<int>(AutopilotDifficulty::Original) ? "Original" : "Normal");
-        report(title.c_str(), runs);
+    std::map<std::string, std::vector<Run>> groups;
+    std::vector<std::string> order;
+    for (const Job& j : all) {
+        std::string title = std::string(nameOf(j.skill)) + " on " +
+                            (j.difficulty == AutopilotDifficulty::Original ? "Original" : "Normal");
+        if (j.start != "QelSplash") title += ", from " + j.start;
+        if (!groups.count(title)) order.push_back(title);
+        if (!j.out.empty()) groups[title].push_back(decode(j.out));
+        else groups[title];
     }
+    for (const std::string& title : order) report(title.c_str(), groups[title]);
     return 0;
 }
