@@ -47,6 +47,7 @@ struct StageRun {
     double longestEmpty = 0;   // seconds in play with no enemy on screen, at most
     float emptyFrom = 0;       // the stage time at which that stretch began
     std::vector<float> deaths; // stage time of each life lost
+    std::vector<float> empties; // stage time at which each stretch of more than 10 s with nothing on screen began
 };
 
 struct Run {
@@ -151,6 +152,7 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const 
         // The stretch with nothing to shoot, counted while the ship is in play.
         const bool inPlay = GameController::InstanciaMainPlayer.get() && !GameController::muerteJugador;
         if (!inPlay || enemyOnScreen(live)) {
+            if (emptySince >= 0 && frame - emptySince > 600) s.empties.push_back(emptyFrom);
             emptySince = -1;
         } else {
             if (emptySince < 0) {
@@ -177,6 +179,8 @@ std::string encode(const Run& r) {
         o << ' ' << s.reached << ' ' << s.cleared << ' ' << s.livesLost << ' ' << s.healthLost << ' ' << s.seconds
           << ' ' << s.longestEmpty << ' ' << s.emptyFrom << ' ' << s.deaths.size();
         for (float d : s.deaths) o << ' ' << d;
+        o << ' ' << s.empties.size();
+        for (float d : s.empties) o << ' ' << d;
     }
     return o.str();
 }
@@ -190,6 +194,9 @@ Run decode(const std::string& line) {
         in >> s.reached >> s.cleared >> s.livesLost >> s.healthLost >> s.seconds >> s.longestEmpty >> s.emptyFrom >> n;
         s.deaths.resize(n);
         for (float& d : s.deaths) in >> d;
+        in >> n;
+        s.empties.resize(n);
+        for (float& d : s.empties) in >> d;
     }
     return r;
 }
@@ -234,7 +241,7 @@ void report(const char* title, const std::vector<Run>& runs) {
         int reached = 0, cleared = 0, lives = 0;
         double health = 0, seconds = 0, empty = 0;
         float emptyFrom = 0;
-        std::vector<float> deaths;
+        std::vector<float> deaths, empties;
         for (const Run& r : runs) {
             const StageRun& s = r.stages[i];
             if (!s.reached) continue;
@@ -248,12 +255,18 @@ void report(const char* title, const std::vector<Run>& runs) {
                 emptyFrom = s.emptyFrom;
             }
             deaths.insert(deaths.end(), s.deaths.begin(), s.deaths.end());
+            empties.insert(empties.end(), s.empties.begin(), s.empties.end());
         }
-        std::map<int, int> bins;
-        for (float d : deaths) ++bins[static_cast<int>(d) / 30 * 30];
-        std::string at;
-        for (const auto& [from, count] : bins)
-            at += std::to_string(from) + "-" + std::to_string(from + 30) + ":" + std::to_string(count) + " ";
+        const auto histogram = [](const std::vector<float>& times, int width) {
+            std::map<int, int> bins;
+            for (float d : times) ++bins[static_cast<int>(d) / width * width];
+            std::string at;
+            for (const auto& [from, count] : bins)
+                at += std::to_string(from) + "-" + std::to_string(from + width) + ":" + std::to_string(count) + " ";
+            return at;
+        };
+        std::string at = histogram(deaths, 30);
+        if (!empties.empty()) at += " empty over 10 s from " + histogram(empties, 10);
         std::printf("  %5d %7d %7d %10d %11.0f %12.0f %11.1f (%4.0f)  %s\n", i + 1, reached, cleared, lives, health,
                     reached ? seconds / reached : 0.0, empty, emptyFrom, at.c_str());
     }
