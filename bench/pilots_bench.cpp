@@ -15,6 +15,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/bosses/LandsapeGameController.h"
 #include "game/core/FinalResultsScreenController.h"
 #include "game/core/GameController.h"
 #include "game/core/SharedState.h"
@@ -150,7 +151,9 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const 
         lives = GameController::vidasActualesJugador;
         health = GameController::MainPlayerHealth;
         // The stretch with nothing to shoot, counted while the ship is in play.
-        const bool inPlay = GameController::InstanciaMainPlayer.get() && !GameController::muerteJugador;
+        // The snake's death ends the landscape stage's fight; the exit flight that follows has nothing to shoot.
+        const bool inPlay = GameController::InstanciaMainPlayer.get() && !GameController::muerteJugador &&
+                            (stage != 1 || LandsapeGameController::vidaActualSerpiente > 0);
         if (!inPlay || enemyOnScreen(live)) {
             if (emptySince >= 0 && frame - emptySince > 600) s.empties.push_back(emptyFrom);
             emptySince = -1;
