@@ -1,7 +1,8 @@
 // The mission against players of three kinds: N seeds of each pilot (skilled, casual, idle) on "Normal" and on
 // "Original", each run headless from its own data directory in a process of its own, four at a time. Prints per pilot
 // and stage how many runs reached and cleared it, the lives and health lost there, the stage times at which lives
-// were lost, the longest stretch with no enemy on screen and where it began, then the mission's win rate and length.
+// were lost, the longest stretch with no enemy on screen and where it began, then the mission's win rate and length,
+// and how often stage 1's wingmen were still flying when their time was up.
 // The idle pilot also starts each stage directly, since from the start it never gets past the first.
 //   QEL_PILOT_SEEDS=N (default 12; seeds 1000..1000+N-1, or QEL_PILOT_FIRST_SEED), QEL_PILOT_JOBS=J (default 4),
 //   QEL_PILOTS=casual,idle (default all three), QEL_PILOT_DIFFICULTIES=Normal (default both).
@@ -39,6 +40,8 @@
 namespace {
 constexpr long long kFrameLimit = 216000;
 constexpr int kStages = 3;
+// A wingman that has been hit out of the fight shows this much energy, or less.
+constexpr float kRetired = 0.3f;
 
 struct StageRun {
     bool reached = false, cleared = false;
@@ -51,8 +54,14 @@ struct StageRun {
     std::vector<float> empties; // stage time at which each stretch of more than 10 s with nothing on screen began
 };
 
+// Stage 1's wingmen: of the tries that lasted past their time, how many saw each one still flying.
+struct Wingmen {
+    int rizoSeen = 0, rizoFlying = 0, pairSeen = 0, catFlying = 0, hawkFlying = 0;
+};
+
 struct Run {
     bool won = false;
+    Wingmen wingmen;
     double seconds = 0;
     StageRun stages[kStages];
 };
@@ -119,6 +128,7 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const 
     int stage = -1;
     long long frame = 0, emptySince = -1;
     float emptyFrom = 0;
+    bool rizoLooked = false, pairLooked = false;
     int lives = GameController::vidasActualesJugador;
     float health = GameController::MainPlayerHealth;
     while (frame < kFrameLimit && !Application::quitRequested) {
@@ -137,12 +147,28 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const 
             if (stage >= 0) run.stages[stage].reached = true;
             if (scene == "QelRewardScene") run.won = true;
             emptySince = -1;
+            rizoLooked = pairLooked = false;
             lives = GameController::vidasActualesJugador;
             health = GameController::MainPlayerHealth;
         }
         if (stage < 0 || stageOf(scene) != stage) continue;
         StageRun& s = run.stages[stage];
         s.seconds += 1.0 / 60.0;
+        // RIZO's rescue is over by 130 s; CAT and HAWK, in from 197 s, have flown their 40 s by 250 s.
+        const float t = GameController::contadorTiempoFase;
+        if (stage == 0 && !GameController::muerteJugador) {
+            if (!rizoLooked && t > 130 && t < 135) {
+                rizoLooked = true;
+                ++run.wingmen.rizoSeen;
+                run.wingmen.rizoFlying += GameController::energiaActualRIZO > kRetired;
+            }
+            if (!pairLooked && t > 250 && t < 255) {
+                pairLooked = true;
+                ++run.wingmen.pairSeen;
+                run.wingmen.catFlying += GameController::energiaActualCAT > kRetired;
+                run.wingmen.hawkFlying += GameController::energiaActualHAWK > kRetired;
+            }
+        }
         if (GameController::vidasActualesJugador < lives) {
             s.livesLost += lives - GameController::vidasActualesJugador;
             s.deaths.push_back(GameController::contadorTiempoFase);
@@ -177,7 +203,9 @@ Run play(PilotSkill skill, AutopilotDifficulty difficulty, uint64_t seed, const 
 
 std::string encode(const Run& r) {
     std::ostringstream o;
-    o << r.won << ' ' << r.seconds;
+    const Wingmen& w = r.wingmen;
+    o << r.won << ' ' << r.seconds << ' ' << w.rizoSeen << ' ' << w.rizoFlying << ' ' << w.pairSeen << ' '
+      << w.catFlying << ' ' << w.hawkFlying;
     for (const StageRun& s : r.stages) {
         o << ' ' << s.reached << ' ' << s.cleared << ' ' << s.livesLost << ' ' << s.healthLost << ' ' << s.seconds
           << ' ' << s.longestEmpty << ' ' << s.emptyFrom << ' ' << s.deaths.size();
@@ -191,7 +219,8 @@ std::string encode(const Run& r) {
 Run decode(const std::string& line) {
     std::istringstream in(line);
     Run r;
-    in >> r.won >> r.seconds;
+    Wingmen& w = r.wingmen;
+    in >> r.won >> r.seconds >> w.rizoSeen >> w.rizoFlying >> w.pairSeen >> w.catFlying >> w.hawkFlying;
     for (StageRun& s : r.stages) {
         size_t n = 0;
         in >> s.reached >> s.cleared >> s.livesLost >> s.healthLost >> s.seconds >> s.longestEmpty >> s.emptyFrom >> n;
@@ -232,12 +261,22 @@ void report(const char* title, const std::vector<Run>& runs) {
     const double n = static_cast<double>(runs.size());
     int wins = 0;
     double length = 0;
+    Wingmen w;
     for (const Run& r : runs) {
         wins += r.won;
         length += r.seconds;
+        w.rizoSeen += r.wingmen.rizoSeen;
+        w.rizoFlying += r.wingmen.rizoFlying;
+        w.pairSeen += r.wingmen.pairSeen;
+        w.catFlying += r.wingmen.catFlying;
+        w.hawkFlying += r.wingmen.hawkFlying;
     }
     std::printf("%s: %d runs, mission won %d (%.0f%%), mean run %.0f s\n", title, static_cast<int>(runs.size()), wins,
                 100.0 * wins / n, length / n);
+    if (w.rizoSeen || w.pairSeen)
+        std::printf("  stage 1 wingmen still flying: RIZO at 130 s in %d of %d tries, CAT and HAWK at 250 s in %d and %d "
+                    "of %d\n",
+                    w.rizoFlying, w.rizoSeen, w.catFlying, w.hawkFlying, w.pairSeen);
     std::printf("  stage reached cleared lives_lost health_lost mean_stage_s max_empty_s (from)  lives lost per 30 s of "
                 "stage time\n");
     for (int i = 0; i < kStages; ++i) {
