@@ -21,6 +21,12 @@
 #include <initializer_list>
 
 namespace pilot {
+uint64_t mix(uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 namespace {
 float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
@@ -237,6 +243,10 @@ constexpr float kFingerLead = 1.5f;
 constexpr float kFingerReach = 1.0f;
 constexpr long long kTapFrames = 2;
 constexpr long long kSkipFrames = 90;
+// The casual pilot's errors: where it thinks things are, where it aims (units), and the pickups it misses.
+constexpr float kDodgeError = 0.3f;
+constexpr float kAimError = 0.4f;
+constexpr uint64_t kMissedPickupPercent = 20;
 
 uint64_t keyOf(const GameObject& g) { return (static_cast<uint64_t>(g.handleIndex()) << 32) | g.handleGeneration(); }
 
@@ -263,8 +273,11 @@ bool kindOf(const GameObject& g, pilot::Kind& out) {
 }
 } // namespace
 
-Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu) : difficulty_(difficulty), endAtMenu_(endAtMenu) {
+Autopilot::Autopilot(AutopilotDifficulty difficulty, bool endAtMenu, PilotSkill skill, uint64_t seed)
+    : difficulty_(difficulty), endAtMenu_(endAtMenu), skill_(skill), seed_(seed), noise_(seed) {
     field_.seen.reserve(512);
+    if (skill_ == PilotSkill::Casual)
+        for (auto& seen : seenBefore_) seen.reserve(512);
     live_.reserve(4096);
     tracks_.reserve(512);
     nextTracks_.reserve(512);
@@ -299,6 +312,12 @@ void Autopilot::feed(long long frame) {
             ship = g;
             break;
         }
+    if (ship && skill_ == PilotSkill::Idle) {
+        // The ship is left to itself; a stage has been played all the same.
+        lift();
+        played_ = true;
+        return;
+    }
     if (ship && steer(*ship, frame)) {
         played_ = true;
         return;
@@ -385,7 +404,15 @@ void Autopilot::gather(const Camera& camera, long long frame) {
         const Bounds box = c->bounds();
         const Vector2 at{box.center.x, box.center.z}, half{box.extents.x, box.extents.z};
         if (!overlaps(at, half, lo, hi)) continue;
-        field_.seen.push_back({kind, at, half, velocityOf(keyOf(*g), at, frame)});
+        const uint64_t key = keyOf(*g);
+        const Vector2 velocity = velocityOf(key, at, frame);
+        if (skill_ == PilotSkill::Casual) {
+            // Now and then a pickup goes unnoticed, for as long as it stays.
+            if (kind == pilot::Kind::Pickup && pilot::mix(key ^ seed_) % 100 < kMissedPickupPercent) continue;
+            field_.seen.push_back({kind, at + misjudge(key), half, velocity});
+            continue;
+        }
+        field_.seen.push_back({kind, at, half, velocity});
     }
     std::sort(nextTracks_.begin(), nextTracks_.end(), [](const Track& x, const Track& y) { return x.key < y.key; });
     tracks_.swap(nextTracks_);
@@ -454,8 +481,16 @@ bool Autopilot::steer(GameObject& ship, long long frame) {
         field_.forward = {0, 1};
     }
     gather(*camera, frame);
+    if (skill_ == PilotSkill::Casual) seeLate(frame);
 
-    const Vector2 destination = pilot::chooseDestination(field_);
+    Vector2 destination = pilot::chooseDestination(field_);
+    if (skill_ == PilotSkill::Casual) {
+        // The aim wanders: a new error every half second.
+        if (frame % 30 == 0) aimError_ = Vector2{draw(), draw()} * kAimError;
+        destination = destination + aimError_;
+        destination = {std::clamp(destination.x, field_.min.x, field_.max.x),
+                       std::clamp(destination.y, field_.min.y, field_.max.y)};
+    }
     const Vector2 rest = field_.ship - field_.forward * kFingerLead;
     Vector2 step = destination - field_.forward * kFingerLead - rest;
     if (const float m = step.magnitude(); m > kFingerReach) step = step * (kFingerReach / m);
@@ -468,6 +503,30 @@ bool Autopilot::steer(GameObject& ship, long long frame) {
         Input::fingerMove(0, {s.x, s.y});
     }
     return true;
+}
+
+float Autopilot::draw() {
+    // Between -1 and 1, from the pilot's own stream: the game's random numbers are left alone.
+    noise_ += 0x9E3779B97F4A7C15ull;
+    return static_cast<float>(pilot::mix(noise_) >> 40) / static_cast<float>(1ull << 23) - 1.0f;
+}
+
+Vector2 Autopilot::misjudge(uint64_t key) const {
+    // Each object is misjudged its own way and keeps it: a person's error is a bias, not a flicker.
+    const uint64_t h = pilot::mix(key ^ (seed_ * 0xD1B54A32D192ED03ull));
+    const auto unit = [](uint64_t bits) { return static_cast<float>(bits & 0xFFFF) / 32767.5f - 1.0f; };
+    return Vector2{unit(h), unit(h >> 16)} * kDodgeError;
+}
+
+void Autopilot::seeLate(long long frame) {
+    // Today's field goes into the ring; the one seen a reaction time ago is what the pilot acts on. Until the field
+    // has been in view that long, nothing is seen yet.
+    if (frame != seenLast_ + 1) seenSince_ = frame;
+    seenLast_ = frame;
+    const size_t n = seenBefore_.size();
+    seenBefore_[static_cast<size_t>(frame) % n] = field_.seen;
+    if (frame - seenSince_ < kReactionFrames) field_.seen.clear();
+    else field_.seen = seenBefore_[static_cast<size_t>(frame - kReactionFrames) % n];
 }
 
 void Autopilot::menus(long long frame) {

@@ -19,6 +19,11 @@ class LineRenderer;
 
 enum class AutopilotDifficulty { Normal, Original };
 
+// How well the autopilot plays. Skilled reacts to every frame at once; casual stands in for a person: it sees the
+// field a quarter second late, misjudges where things are and where it aims by a few tenths of a unit, and misses
+// some pickups; idle taps through the screens and never touches the ship.
+enum class PilotSkill { Skilled, Casual, Idle };
+
 namespace pilot {
 
 enum class Kind { Enemy, Hazard, Shot, Pickup, Wall, Beam };
@@ -42,6 +47,9 @@ struct Field {
     std::vector<Seen> seen;
 };
 
+// A well-stirred 64-bit hash: the casual pilot's noise, the same for the same seed.
+uint64_t mix(uint64_t x);
+
 // Where the ship should be headed: away from what would hit it, toward pickups, under the nearest enemy ahead.
 Vector2 chooseDestination(const Field& field);
 
@@ -62,7 +70,9 @@ const UiElement* chooseButton(const std::vector<UiElement>& ui, AutopilotDifficu
 class Autopilot {
 public:
     // `endAtMenu`: once a stage has been played, coming back to the main menu ends the run (headless runs).
-    Autopilot(AutopilotDifficulty difficulty, bool endAtMenu);
+    // `seed` draws the casual pilot's misjudgements; the skilled pilot draws nothing.
+    Autopilot(AutopilotDifficulty difficulty, bool endAtMenu, PilotSkill skill = PilotSkill::Skilled,
+              uint64_t seed = 0);
 
     // Reads the screen and feeds this frame's touches; call after the platform's and the script's input.
     void feed(long long frame);
@@ -89,9 +99,22 @@ private:
     void gather(const class Camera& camera, long long frame);
     void gatherBeams(long long frame, Vector2 lo, Vector2 hi);
     Vector2 velocityOf(uint64_t key, Vector2 at, long long frame);
+    // The casual pilot's view: what it saw a reaction time ago, a little off.
+    void seeLate(long long frame);
+    Vector2 misjudge(uint64_t key) const;
+    float draw();
+
+    // A casual player's reaction time, in frames; the fields seen since are kept in a ring.
+    static constexpr int kReactionFrames = 15;
 
     AutopilotDifficulty difficulty_;
     bool endAtMenu_;
+    PilotSkill skill_;
+    uint64_t seed_;
+    uint64_t noise_;
+    std::array<std::vector<pilot::Seen>, kReactionFrames + 1> seenBefore_;
+    long long seenSince_ = 0, seenLast_ = -10;
+    Vector2 aimError_;
     bool played_ = false;
     bool steering_ = false;
     // The gesture under way, played touch by touch; a fixed array, so that gestures allocate nothing.

@@ -27,7 +27,8 @@ constexpr Flag kFlags[] = {
     {"--frames", true, Scope::Play},       {"--seed", true, Scope::Play},        {"--data-dir", true, Scope::Both},
     {"--input", true, Scope::Play},        {"--screenshot", true, Scope::Play},  {"--at-frame", true, Scope::Play},
     {"--dump-every", true, Scope::Play},   {"--invulnerable", false, Scope::Play}, {"--autopilot", false, Scope::Play},
-    {"--difficulty", true, Scope::Play},   {"--record", true, Scope::Play},    {"--audio-out", true, Scope::Play},
+    {"--difficulty", true, Scope::Play},   {"--record", true, Scope::Play},      {"--pilot", true, Scope::Play},
+    {"--audio-out", true, Scope::Play},
 };
 
 // Sets a flag that takes no value.
@@ -67,6 +68,12 @@ bool store(const std::string& name, const std::string& v, CommandLine& out, std:
         if (v != "Normal" && v != "Original") return fail("--difficulty is Normal or Original, not '" + v + "'");
         return true;
     }
+    if (name == "--pilot") {
+        if (!text(out.pilot, "skilled, casual or idle")) return false;
+        if (v != "skilled" && v != "casual" && v != "idle")
+            return fail("--pilot is skilled, casual or idle, not '" + v + "'");
+        return true;
+    }
     if (name == "--frames" || name == "--at-frame" || name == "--dump-every") {
         std::optional<long long>& slot = name == "--frames" ? out.frames : name == "--at-frame" ? out.atFrame
                                                                                                 : out.dumpEvery;
@@ -91,7 +98,8 @@ const std::string& CommandLine::usage() {
     static const std::string text =
         "usage: qel [--headless] [--scene NAME] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
         "           [--screenshot FILE.png --at-frame N] [--dump-state] [--dump-every N] [--invulnerable]\n"
-        "           [--autopilot [--difficulty Normal|Original]] [--record FILE] [--audio-out FILE.raw]\n"
+        "           [--autopilot [--difficulty Normal|Original] [--pilot skilled|casual|idle]] [--record FILE]\n"
+        "           [--audio-out FILE.raw]\n"
         "       qel save show [FILE] [--data-dir DIR]\n"
         "       qel save import FILE [--data-dir DIR]\n"
         "       qel -h | --help | --version\n"
@@ -123,6 +131,9 @@ const std::string& CommandLine::usage() {
         "  --autopilot            the game plays itself through the same touches a finger makes: through the menus\n"
         "                         to a new mission, then the stages; headless, the run ends back at the main menu\n"
         "  --difficulty D         the autopilot's difficulty: Normal (the default) or Original\n"
+        "  --pilot P              the autopilot's skill: skilled (the default) reacts at once; casual sees the\n"
+        "                         screen a quarter second late, aims and dodges a little off and misses some\n"
+        "                         pickups; idle taps through the screens and never touches the ship\n"
         "  --audio-out FILE.raw   with --headless: mix the game's sound as it would play into FILE, raw signed\n"
         "                         16-bit little-endian stereo at 44100 Hz, 735 frames of sound per game frame\n"
         "  save show [FILE]       print a save file as JSON (default: the save in the data directory)\n"
@@ -200,6 +211,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
     }
     if (!out.difficulty.empty() && !out.autopilot) {
         error = "--difficulty goes with --autopilot";
+        return false;
+    }
+    if (!out.pilot.empty() && !out.autopilot) {
+        error = "--pilot goes with --autopilot";
         return false;
     }
     if (out.atFrame && out.frames && *out.atFrame > *out.frames) {

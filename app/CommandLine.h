@@ -20,6 +20,7 @@ struct CommandLine {
     bool invulnerable = false;
     bool autopilot = false;
     std::string difficulty;      // with --autopilot: "Normal" (when empty) or "Original"
+    std::string pilot;           // with --autopilot: "skilled" (when empty), "casual" or "idle"
     std::string recordFile;
     std::string audioOut;        // with --headless: the mixed sound, rendered offline into this file
     bool help = false;

@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Autopilot> autopilot;
     if (cl.autopilot)
         autopilot = std::make_unique<Autopilot>(
-            cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal, cl.headless);
+            cl.difficulty == "Original" ? AutopilotDifficulty::Original : AutopilotDifficulty::Normal, cl.headless,
+            cl.pilot == "casual" ? PilotSkill::Casual : cl.pilot == "idle" ? PilotSkill::Idle : PilotSkill::Skilled,
+            cl.seed.value_or(0));
     SceneManager::loadScene(scene);
     long long limit =
         cl.frames ? *cl.frames : (cl.headless ? (cl.autopilot ? kAutopilotFrameLimit : kHeadlessFrameLimit) : -1);

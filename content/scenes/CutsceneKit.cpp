@@ -12,6 +12,7 @@
 #include "engine/scene/Pool.h"
 #include "game/core/CameraShake.h"
 #include "game/core/GameController.h"
+#include "game/frontend/DoubleTapDetect.h"
 #include "game/frontend/ChangeScene.h"
 #include "game/spawning/Orv_TextureOffset.h"
 #include "game/story/CinematicPortraitInstantiator.h"
@@ -115,4 +116,12 @@ void addCutsceneLines(Scene& scene, const CutsceneCore& core, std::initializer_l
         d.eventoAlFinal = l.end;
         if (script) script->dialogosFase.push_back(&d);
     }
+}
+
+void addTapToSkip(Scene& scene, const CutsceneCore& core, std::function<void()> finish) {
+    auto& taps = scene.create("CutsceneTaps").addComponent<DoubleTapDetect>();
+    Ref<MasterDialogController> script = core.script;
+    auto cut = [script] { if (script) script->DesactivaDialogoActual(); };
+    taps.EventoSingleTap = {finish, cut};
+    taps.EventoDoubleTap = {finish, cut};
 }

@@ -56,3 +56,7 @@ struct CutsceneLine {
     EventList end;   // as the box closes
 };
 void addCutsceneLines(Scene& scene, const CutsceneCore& core, std::initializer_list<CutsceneLine> lines);
+
+// Any tap skips the rest of a cutscene as the opening's does: `finish` starts the scene's own way out, and the line
+// being said is cut short.
+void addTapToSkip(Scene& scene, const CutsceneCore& core, std::function<void()> finish);

@@ -99,6 +99,7 @@ void buildIntro2(Scene& scene) {
                      {{"I2-1", 1, Who::Dog, {}, {}},
                       {"I2-2", 8, Who::Hawk, {}, {[c] { if (c) c->activarSaleSerpiente(); }}},
                       {"I2-3", 18, Who::Dog, {}, {[c] { if (c) c->activaFinIntro(); }}}});
+    addTapToSkip(scene, core, [c] { if (c) c->activaFinIntro(); });
 }
 } // namespace
 

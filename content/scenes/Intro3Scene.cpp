@@ -50,6 +50,7 @@ void buildIntro3(Scene& scene) {
                       {"I3-4", 22, Who::Hawk, {spawnOn(spBoss)}, {}},
                       {"I3-5", 32, Who::Ripper, {}, {}},
                       {"I3-6", 40, Who::Dog, {}, {finish}}});
+    addTapToSkip(scene, core, finish);
 }
 } // namespace
 

@@ -50,23 +50,25 @@ void addStage1Dialogs(Scene& scene, const DialogKit& kit, const Stage1Battle& b,
     auto arm = [stage] { if (stage) stage->habilitarDisparoJugador(); };
     auto rumble = [camera] { if (camera) camera->ShakeCamera(2); };
 
-    // At least 7 s apart, so that no line swallows another; the waves rest across both checkpoints (79, 197).
+    // At least 7 s apart, so that no line swallows another. The waves rest across both checkpoints (79, 197), and
+    // briefly: the wave after each starts as its line opens, so the field is never empty for long.
     const Line timed[] = {
-        {"S1-01", 3, Who::Dog, {arm}, {start(b.w1)}},
+        {"S1-01", 3, Who::Dog, {arm, start(b.w1)}, {}},
         {"S1-02", 24, Who::Cat, {}, {stop(b.w1), start(b.w2)}},
         {"S1-03", 44, Who::Ripper, {call(sp.SpRipper, &E::spawnEspecial), rumble}, {}},
         {"S1-04", 52, Who::Dog, {}, {stop(b.w2), start(b.w3)}},
         {"S1-05", 70, Who::Hawk, {}, {stop(b.w3)}},
-        {"S1-06", 79, Who::Dog, {arm}, {start(b.w4)}},
+        {"S1-06", 79, Who::Dog, {arm, start(b.w4)}, {}},
         // RIZO's call shows the arrow on his side (only the side kept shows); he comes in as the box closes.
         {"S1-07", 96, Who::Rizo, {call(sp.SpRizo, &E::activaFlechaDer), call(sp.SpRizo, &E::activaFlechaIzq)},
-         {call(sp.SpRizo, &E::spawnEspecial), call(sp.SpRizo, &E::desactivaFlecha), stop(b.w4)}},
-        {"S1-08", 132, Who::Dog, {}, {start(b.w5)}},
-        {"S1-09", 178, Who::Cat, {}, {stop(b.w5)}},
+         {call(sp.SpRizo, &E::spawnEspecial), call(sp.SpRizo, &E::desactivaFlecha)}},
+        // W4 flies on through RIZO's rescue, so that the field is never long empty before the big wave.
+        {"S1-08", 132, Who::Dog, {stop(b.w4)}, {start(b.w5)}},
+        {"S1-09", 188, Who::Cat, {}, {stop(b.w5)}},
         {"S1-10", 197, Who::Hawk,
-         {arm, call(sp.SpCAT, &E::activaFlechaDer), call(sp.SpHAWK, &E::activaFlechaIzq)},
+         {arm, call(sp.SpCAT, &E::activaFlechaDer), call(sp.SpHAWK, &E::activaFlechaIzq), start(b.w6)},
          {call(sp.SpCAT, &E::spawnEspecial), call(sp.SpHAWK, &E::spawnEspecial), call(sp.SpCAT, &E::desactivaFlecha),
-          call(sp.SpHAWK, &E::desactivaFlecha), start(b.w6)}},
+          call(sp.SpHAWK, &E::desactivaFlecha)}},
         {"S1-11", 262, Who::Dog, {}, {stop(b.w6)}},
         // The wingmen are called home and the jump gate comes down the field as the line is said: it meets the
         // ship some 3.5 s later, near 276 s.

@@ -55,7 +55,8 @@ Stage1Battle addStage1Battle(Scene& scene) {
     battle.w3 = &addWave(scene, "W3", 1.5f, {M, A});
     battle.w4 = &addWave(scene, "W4", 1.5f, {A, C, B, S});
     battle.w5 = &addWave(scene, "W5", 1.3f, {A, B, M, R, T});
-    battle.w6 = &addWave(scene, "W6", 1.4f, {B, D, T, M, BR});
+    // The last wave's rocks are small ones: big rocks held still by the hero's fire piled up four and five at a time.
+    battle.w6 = &addWave(scene, "W6", 1.6f, {B, D, T, M, R});
 
     GameObject& g = scene.create("Stage1Waves");
     auto& script = g.addComponent<PoolReservations>();

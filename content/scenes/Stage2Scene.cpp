@@ -240,8 +240,9 @@ void addDialogs(Scene& scene, const DialogKit& kit, const SnakeStageCore& core, 
 
     // Timed lines all come before the first checkpoint (37): a later one would play again after a restore.
     DialogController& opening = line("S2-1", 2, Who::Dog);
-    opening.eventoAlFinal = {[story] { if (story) story->permitirEmpezar(); },
-                             [stage] { if (stage) stage->habilitarDisparoJugador(); }};
+    // The first wave is let go as the line opens, so that it is on screen soon after the line closes.
+    opening.eventoAlPrincipio = {[story] { if (story) story->permitirEmpezar(); }};
+    opening.eventoAlFinal = {[stage] { if (stage) stage->habilitarDisparoJugador(); }};
     line("S2-2", 22, Who::Hawk).eventoAlFinal = {[fight] { if (fight) fight->fuerzaAparicionSerpiente(); }};
 
     // The wounded snake's lines are stepped by the stage script during each rest; the checkpoints are stored by

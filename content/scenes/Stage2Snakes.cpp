@@ -133,7 +133,8 @@ FinalBossSnakeController& buildSnake(Scene& scene, const SnakeSide& s, const std
     auto& snake = root.addComponent<FinalBossSnakeController>();
     snake.idSerpiente = s.id;
     snake.scriptPuntoDeMira = &aim;
-    snake.danyoSerpiente = 1;
+    // A bite costs a third of the hull: a ship that never moves out of its way does not outlast the snake.
+    snake.danyoSerpiente = 2;
     snake.regresoSerpiente = &home;
     snake.colliderPrincipal = principal;
     snake.SnakeHitParticles = &FxSnakeHole;

@@ -68,12 +68,13 @@ struct Turret {
     float delay;
 };
 
-// Comets from the wing tips, aimed orbs from the wings, straight bolts from the bow (at kRipperTurretSpots).
+// Comets from the wing tips, aimed orbs from the wings, straight bolts from the bow (at kRipperTurretSpots): a
+// little over two shots a second from the six, which a player who reacts in a quarter second can weave through.
 constexpr float kTurretLife = 10;
 const Turret kTurrets[6] = {
-    {"T1", &ShotTurretComet, 2.4f, 0.0f},    {"T2", &ShotTurretAimed, 1.8f, 0.5f},
-    {"T3", &ShotTurretStraight, 1.6f, 0.9f}, {"T4", &ShotTurretStraight, 1.6f, 1.2f},
-    {"T5", &ShotTurretAimed, 1.8f, 0.3f},    {"T6", &ShotTurretComet, 2.4f, 0.7f},
+    {"T1", &ShotTurretComet, 3.2f, 0.0f},    {"T2", &ShotTurretAimed, 2.6f, 0.5f},
+    {"T3", &ShotTurretStraight, 2.2f, 0.9f}, {"T4", &ShotTurretStraight, 2.2f, 1.2f},
+    {"T5", &ShotTurretAimed, 2.6f, 0.3f},    {"T6", &ShotTurretComet, 3.2f, 0.7f},
 };
 
 struct Hull {

@@ -35,6 +35,10 @@ struct Line {
 };
 } // namespace
 
+bool retryOfTheOpening() {
+    return FinalBossHistoryDeployer::aperturaVista && MasterDialogController::checkpointActual == 0;
+}
+
 FinalBossHistoryDeployer& addStage3Story(Scene& scene, const DialogKit& kit, const StageCore& core,
                                          const RipperShip& full, const RipperShip& phase2, ChangeScene& win,
                                          FadeScene& fade) {
@@ -67,8 +71,13 @@ FinalBossHistoryDeployer& addStage3Story(Scene& scene, const DialogKit& kit, con
     };
 
     // The boss holds at its station until the hero's line ends; the villain's line only repeats the hold.
-    add({"S3-1", 2, Who::Ripper, {call(s, &S::nopermitasempezar)}, {}});
-    add({"S3-2", 9, Who::Dog, {}, {call(s, &S::permitirEmpezar)}});
+    // A retry of the first phase skips the villain's line, already heard, and the fight starts as the hero speaks.
+    if (retryOfTheOpening()) {
+        add({"S3-2", 2, Who::Dog, {call(s, &S::permitirEmpezar)}, {}});
+    } else {
+        add({"S3-1", 2, Who::Ripper, {call(s, &S::nopermitasempezar)}, {}});
+        add({"S3-2", 9, Who::Dog, {}, {call(s, &S::permitirEmpezar)}});
+    }
     for (auto [id, who] : {std::pair{"T0", Who::Cat}, std::pair{"T1", Who::Hawk}, std::pair{"T2", Who::Rizo}})
         story.scriptsDialogosTorretaRota.push_back(&add({id, 0, who, {}, {}}));
     // The final cannon rises as the villain speaks; phase 2 starts as his box closes, and its +20 s ends the line

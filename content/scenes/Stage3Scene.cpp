@@ -31,6 +31,8 @@ namespace {
 // (limiteSup - 0.5 x taraBoundsY), since with no turrets it never descends.
 constexpr Vector3 kBossFullStart{-0.5f, 4.5f, 17.5f};
 constexpr Vector3 kBossStation{-0.5f, 4.5f, 4.25f};
+// Another try at the first phase: the ship comes down from just above the screen.
+constexpr Vector3 kBossRetryStart{-0.5f, 4.5f, 11.0f};
 
 // Pools that the fight fills at its busiest moments, made before it starts so that no frame grows them.
 void reservePools(Scene& scene) {
@@ -56,7 +58,7 @@ void buildStage3(Scene& scene) {
     PauseMenuController& pause = addPauseKit(scene, core.gc);
     reservePools(scene);
 
-    RipperShip full = addRipperShip(scene, "Boss_Full", kBossFullStart, true);
+    RipperShip full = addRipperShip(scene, "Boss_Full", retryOfTheOpening() ? kBossRetryStart : kBossFullStart, true);
     RipperShip phase2 = addRipperShip(scene, "Boss_Phase2", kBossStation, false);
 
     FadeKit fade = addFadeKit(scene);

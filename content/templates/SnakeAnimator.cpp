@@ -53,13 +53,14 @@ AnimatorController construye(int id) {
     interrupciones(false);
     b.to("RugidoPreAtaque").exitTime(1);
 
-    b.state("RugidoPreAtaque", Largos::Rugido);
+    // The roar and the lining up belong to the bite: the head is open to shots only while it rests.
+    b.state("RugidoPreAtaque", Largos::Rugido).tag("ATAQUE");
     cabeza({{0, kArriba}, {0.5f, {-4.6f, 0, 8.3f}}, {Largos::Rugido, kArriba}});
     interrupciones(true);
     b.to("DisparoVeneno").exitTime(1).when("disparaVeneno");
     b.to("Moverse").exitTime(1);
 
-    b.state("Moverse", Largos::Moverse);
+    b.state("Moverse", Largos::Moverse).tag("ATAQUE");
     cabeza({{0, kArriba}, {0.5f, {-4.3f, 0, 7.2f}}, {Largos::Moverse, kArriba}});
     interrupciones(true);
     // The near lunge for a ship close to the snake's own side, the far one otherwise.

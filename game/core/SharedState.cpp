@@ -14,6 +14,7 @@
 #include "game/player/LandscapePlayerShooting.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerShooting.h"
+#include "game/story/FinalBossHistoryDeployer.h"
 #include "game/story/MasterDialogController.h"
 
 #define QEL_ALL_SHARED(X)                                                                                              \
@@ -23,7 +24,7 @@
                 QEL_SHARED_QelRewardMenuController(X) QEL_SHARED_FinalResultsScreenController(X)                       \
                     QEL_SHARED_SavedGameStatsController(X) QEL_SHARED_LoadingScreenManager(X)                          \
                         QEL_SHARED_FinalSceneLoader(X) QEL_SHARED_PauseMenuController(X)                       \
-                            QEL_SHARED_PlayerLifeController(X)
+                            QEL_SHARED_PlayerLifeController(X) QEL_SHARED_FinalBossHistoryDeployer(X)
 
 void restoreSharedDefaults() {
 #define QEL_RESTORE(Owner, type, name, start) Owner::name = type(start);

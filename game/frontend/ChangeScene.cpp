@@ -9,6 +9,7 @@
 #include "game/core/PauseMenuController.h"
 #include "game/frontend/FadeScene.h"
 #include "game/frontend/QelNewGameMenuController.h"
+#include "game/story/FinalBossHistoryDeployer.h"
 #include "game/persistence/SaveScript.h"
 #include "game/story/MasterDialogController.h"
 
@@ -44,6 +45,7 @@ void ChangeScene::escribeNuevaMision(const std::string& dificultad) {
                            &GameController::energiaActualCAT, &GameController::energiaActualHAWK})
         *energia = 4;
     GameController::currentWeaponPower = 1;
+    FinalBossHistoryDeployer::aperturaVista = false;
     MasterDialogController::puntosAlmacenados = 0;
     MasterDialogController::checkpointActual = 0;
     MasterDialogController::escenaActual = "QelPScene1-FP";

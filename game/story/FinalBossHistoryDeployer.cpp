@@ -182,7 +182,10 @@ void FinalBossHistoryDeployer::concedePremio(SaveScript& save) {
     save.ClearSavedData();
 }
 
-void FinalBossHistoryDeployer::permitirEmpezar() { permitirEmpezarEljuego = true; }
+void FinalBossHistoryDeployer::permitirEmpezar() {
+    permitirEmpezarEljuego = true;
+    aperturaVista = true;
+}
 
 void FinalBossHistoryDeployer::nopermitasempezar() {
     if (FinalBossRipperController* boss = scriptControlFinalBoss.get()) boss->contInicioFase1 = 1.5f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/SharedValue.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,14 @@ class FinalBossRipperController;
 class MasterDialogController;
 class SaveScript;
 
+// Whether the fight's opening (the descent and its two lines) has been played once in this mission: a retry of the
+// first phase then starts nearer the fight.
+#define QEL_SHARED_FinalBossHistoryDeployer(X) X(FinalBossHistoryDeployer, bool, aperturaVista, false)
+
 class FinalBossHistoryDeployer : public Component {
 public:
+    QEL_SHARED_FinalBossHistoryDeployer(QEL_DECLARE_SHARED)
+
     Ref<AudioSource> altavozMusicaNivel;
     std::string musicaFase2;
     float volumenOriginalMusica = 1;

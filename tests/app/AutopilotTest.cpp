@@ -179,6 +179,52 @@ TEST_F(AutopilotSceneTest, TheFingerTakesTheShipAwayFromABeamAndLetsGoWhenItIsGo
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
 }
 
+// An enemy ahead and off to the side: the skilled pilot heads under it at once, the casual one a reaction time
+// (15 frames) later, and the idle one never puts a finger down.
+TEST_F(AutopilotSceneTest, EachPilotAnswersAnEnemyInItsOwnTime) {
+    struct Case {
+        PilotSkill skill;
+        long long firstFrameTowardIt; // 0: never touches
+    } cases[] = {{PilotSkill::Skilled, 1}, {PilotSkill::Casual, 16}, {PilotSkill::Idle, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.skill));
+        loadScene([&](Scene& s) {
+            GameObject& cam = s.create("Main Camera");
+            cam.tag = "MainCamera";
+            cam.transform().setPosition({0, 20, 0});
+            cam.transform().setEulerAngles({90, 0, 0});
+            cam.addComponent<Camera>().orthographicSize = 10;
+            GameObject& ship = s.create("Ship");
+            ship.tag = "Player";
+            ship.layer = PhysicsLayers::Ship;
+            ship.addComponent<BoxCollider>().size = {1.8f, 0.4f, 1.6f};
+            ship.transform().setPosition({0, 5, -5});
+            GameObject& enemy = s.create("Enemy");
+            enemy.tag = "EnemyShip";
+            enemy.layer = PhysicsLayers::Enemy;
+            enemy.addComponent<BoxCollider>().size = {1, 0.4f, 1};
+            enemy.transform().setPosition({3, 5, 5});
+        });
+        Autopilot pilot(AutopilotDifficulty::Normal, true, c.skill, 7);
+        for (long long f = 1; f <= 25; ++f) {
+            frame([&] { pilot.feed(f); });
+            if (c.firstFrameTowardIt == 0) {
+                EXPECT_EQ(Input::touchCount(), 0) << f;
+                continue;
+            }
+            ASSERT_EQ(Input::touchCount(), 1) << f;
+            const Vector2 p = Input::getTouch(0).position;
+            const float x = Camera::main()->screenToWorldPoint({p.x, p.y, 15}).x;
+            if (f < c.firstFrameTowardIt) EXPECT_LT(std::fabs(x), 0.2f) << f;
+            else EXPECT_GT(x, 0.5f) << f;
+        }
+        // The finger lifts with the ship gone, so that the next pilot starts with none down.
+        Input::fingerUp(0);
+        frame([] {});
+        frame([] {});
+    }
+}
+
 // A beam hurts before it is drawn wide: from its first frame, still without width, and it is announced by the glow
 // swelling at the cannon's mouth. Either sends the ship out of the column it will sweep.
 TEST_F(AutopilotSceneTest, TheShipLeavesTheLineOfABeamStillWithoutWidthOrOnlyAnnounced) {

@@ -28,9 +28,12 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     EXPECT_EQ(*cl.dumpEvery, 60);
     EXPECT_FALSE(cl.dumpState);
 
-    ASSERT_TRUE(CommandLine::parse({"--record", "run.input", "--difficulty", "Original", "--autopilot"}, cl, err)) << err;
+    ASSERT_TRUE(CommandLine::parse({"--record", "run.input", "--difficulty", "Original", "--autopilot", "--pilot=casual"},
+                                   cl, err))
+        << err;
     EXPECT_TRUE(cl.autopilot);
     EXPECT_EQ(cl.difficulty, "Original");
+    EXPECT_EQ(cl.pilot, "casual");
     EXPECT_EQ(cl.recordFile, "run.input");
 
     ASSERT_TRUE(CommandLine::parse({"--audio-out=mix.raw", "--headless"}, cl, err)) << err;
@@ -39,6 +42,7 @@ TEST(CommandLineTest, FlagsInAnyOrder) {
     ASSERT_TRUE(CommandLine::parse({}, cl, err));
     EXPECT_FALSE(cl.autopilot);
     EXPECT_TRUE(cl.difficulty.empty());
+    EXPECT_TRUE(cl.pilot.empty());
     EXPECT_FALSE(cl.headless);
     EXPECT_FALSE(cl.frames.has_value());
     EXPECT_FALSE(cl.invulnerable);
@@ -117,8 +121,8 @@ TEST(CommandLineTest, UsageNamesEveryFlagAndSubcommand) {
     const std::string usage = CommandLine::usage();
     for (const char* part : {"--headless", "--scene NAME", "--frames N", "--seed N", "--data-dir DIR", "--input FILE",
                              "--screenshot FILE.png", "--at-frame N", "--dump-state", "--dump-every N",
-                             "--invulnerable", "--autopilot", "--difficulty D", "--record FILE", "--audio-out FILE.raw",
-                             "qel save show [FILE]",
+                             "--invulnerable", "--autopilot", "--difficulty D", "--pilot P", "--record FILE",
+                             "--audio-out FILE.raw", "qel save show [FILE]",
                              "qel save import FILE", "-h, --help", "--version", "$XDG_DATA_HOME/qel",
                              "~/.local/share/qel"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
@@ -161,6 +165,9 @@ TEST(CommandLineTest, BadFlagsAreRejectedWithAReason) {
         {{"--autopilot", "--difficulty", "Hard"}, "--difficulty is Normal or Original, not 'Hard'"},
         {{"--autopilot", "--difficulty=normal"}, "--difficulty is Normal or Original, not 'normal'"},
         {{"--difficulty", "Normal"}, "--difficulty goes with --autopilot"},
+        {{"--autopilot", "--pilot", "Skilled"}, "--pilot is skilled, casual or idle, not 'Skilled'"},
+        {{"--pilot", "idle"}, "--pilot goes with --autopilot"},
+        {{"--autopilot", "--pilot=idle", "--pilot=casual"}, "--pilot given twice"},
         {{"--autopilot=yes"}, "--autopilot takes no value"},
         {{"--record", ""}, "--record needs a file name"},
         {{"--record=a", "--record=b"}, "--record given twice"},

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The cutscenes through the real binary: the opening's banner, its double tap (also at 20 frames a second, with taps
 # quicker than a frame) and its five lines on to stage 1, and a tap that skips it part-way; the snake cutscene's
-# lines, hole and snake on to the snake stage; the Ripper cutscene's six lines on to the final stage; and the final
-# game over's score, one farewell and the way back to the main menu. Each run dumps its state every half second.
+# lines, hole and snake on to the snake stage; the Ripper cutscene's six lines on to the final stage; a tap that
+# skips either of these two; and the final game over's score, one farewell and the way back to the main menu. Each run dumps its state every half second.
 #   cutscenes.sh QEL_BINARY SOURCE_DIR
 set -u
 qel="$1"
@@ -111,6 +111,17 @@ if dumps:
           "intro3: the villain's ship came in")
     order = scenes(dumps)
     check(order[-1] == "QelPScene3-FP", f"intro3 leads to the final stage: {order}")
+
+# A tap during the second line of the snake or the Ripper cutscene skips the rest as the opening's does: no later
+# line, and the stage follows within a few seconds.
+for name, scene, stage, later in [("skip2", "QelPIntroScene2-FP", "QelPScene2-FP", "A space snake?! Going after it."),
+                                  ("skip3", "QelPIntroScene3-FP", "QelPScene3-FP", "Massive contact above us!")]:
+    dumps, log = run(name, scene, 1200, taps=(540,))
+    if dumps:
+        check(later not in texts(dumps, scene), f"{name}: a line after the tap was shown")
+        reached = [d["frame"] for d in dumps if d["scene"] == stage]
+        check((reached and reached[0] < 540 + 360) or f"Scene change: '{stage}' is not in this build" in log,
+              f"{name}: the stage follows the tap: {scenes(dumps)}")
 
 # The game over: the final score from the first frame, one wingman's farewell after 3 s, then the main menu.
 dumps, _ = run("gameover", "QelGameOver", 900)

@@ -24,7 +24,7 @@ run() {
     "$qel" --headless --scene QelPScene2-FP --invulnerable --data-dir "$data" "$@"
 }
 
-run "$tmp/full" --frames 12000 --dump-every 60 --input "$tmp/sweep.txt" >"$tmp/full.jsonl" 2>"$tmp/full.log" ||
+run "$tmp/full" --frames 17000 --dump-every 60 --input "$tmp/sweep.txt" >"$tmp/full.jsonl" 2>"$tmp/full.log" ||
     { echo "FAIL full run"; cat "$tmp/full.log"; exit 1; }
 
 # The frames by which each checkpoint is stored, to stop a second run just after them.
@@ -65,9 +65,10 @@ assert life[-1] <= 0, life[-1]
 i37 = cp.index(37)
 i50 = cp.index(50)
 assert 10 < life[i37] < 20 and life[i50] < 10, (life[i37], life[i50])
-# The kill pays its bonus: the score jumps by at least the floor of the bonus at the end.
+# The kill pays its bonus: the score jumps by at least the floor of the bonus at the end (its factor stops within a
+# frame below 1: 500 x (1 - 1/60)).
 kill = next(i for i, v in enumerate(life) if v <= 0)
-assert score[kill] - score[kill - 1] >= 495, (score[kill - 1], score[kill])
+assert score[kill] - score[kill - 1] >= 491, (score[kill - 1], score[kill])
 # The closing line runs its course: shown after the kill, and gone before the stage's last frames.
 end_line = "The snake is down! Leaving the belt."
 shown = [s["frame"] for s in stage if any(e.get("text") == end_line for e in s["ui"])]

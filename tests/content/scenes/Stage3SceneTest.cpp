@@ -103,6 +103,35 @@ TEST_F(Stage3SceneTest, TheBossBarStaysUpWhenAHitComesBeforeTheFightOpens) {
     EXPECT_LT(bar->value(), 60);
 }
 
+// The first try plays the whole descent and both lines; another try in the same mission skips the villain's line and
+// opens fire more than 8 s sooner; a new mission plays the whole opening again.
+TEST_F(Stage3SceneTest, ARetryOfTheFirstPhaseShortensItsOpeningUntilANewMission) {
+    auto framesToFire = [&] {
+        FinalBossRipperController* boss = story().scriptControlFinalBoss.get();
+        int n = 0;
+        while (!boss->fuegoactivado && n < 60 * 40) {
+            play();
+            ++n;
+        }
+        return n;
+    };
+    load();
+    ASSERT_NE(dialog("S3-1"), nullptr);
+    const int first = framesToFire();
+    ASSERT_LT(first, 60 * 40);
+    EXPECT_TRUE(FinalBossHistoryDeployer::aperturaVista);
+
+    load();
+    EXPECT_EQ(dialog("S3-1"), nullptr);
+    ASSERT_NE(dialog("S3-2"), nullptr);
+    EXPECT_LT(framesToFire(), first - 60 * 8);
+
+    ChangeScene::escribeNuevaMision("Normal");
+    EXPECT_FALSE(FinalBossHistoryDeployer::aperturaVista);
+    load();
+    EXPECT_NE(dialog("S3-1"), nullptr);
+}
+
 TEST_F(Stage3SceneTest, ARestoreAtThePhaseChangeStartsWithThePhase2ShipTheMusicStoppedAndTheOpeningSkipped) {
     load(50);
     EXPECT_FALSE(object("Boss_Full")->activeSelf());

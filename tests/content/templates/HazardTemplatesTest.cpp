@@ -70,7 +70,7 @@ TEST_F(Stage1HazardsTest, WavesCarryTheHazardsAndTheirPoolsAreBuiltBeforePlay) {
     };
     const Case cases[] = {
         {"W2", &Asteroid}, {"W2", &BIGAsteroid}, {"W3", &Meteor},      {"W4", &Separator},
-        {"W5", &Meteor},   {"W5", &Asteroid},    {"W5", &SpecialTank}, {"W6", &BIGAsteroid},
+        {"W5", &Meteor},   {"W5", &Asteroid},    {"W5", &SpecialTank}, {"W6", &Asteroid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wave) + " " + c.kind->name());

@@ -1,4 +1,4 @@
-// The shared snake life: hits only outside surfacing, attacks and dives, from the head, seen by both snakes, and the flash.
+// The shared snake life: hits only while the snake rests, from the head, seen by both snakes, and the flash.
 #include "game/core/GameController.h"
 #include "game/core/PoolHelpers.h"
 #include "game/enemies/PlayerLaserCollisionController.h"
@@ -25,13 +25,13 @@ protected:
     }
 };
 
-TEST_F(SnakeLifeTest, TheHeadIsHurtOnlyOutsideSurfacingAttacksAndDives) {
+TEST_F(SnakeLifeTest, TheHeadIsHurtOnlyWhileTheSnakeRests) {
     struct Case {
         const char* state;
         bool hurts;
     } cases[] = {{"Aparecer", false},       {"ZonaAtaqueA", false}, {"ZonaAtaqueB", false},
-                 {"DisparoVeneno", false},  {"Descansa", true},     {"RugidoPreAtaque", true},
-                 {"Moverse", true},         {"Desaparece", false},  {"Hit", false}};
+                 {"DisparoVeneno", false},  {"Descansa", true},     {"RugidoPreAtaque", false},
+                 {"Moverse", false},         {"Desaparece", false},  {"Hit", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         load(true, {-6, 0, 0});
