@@ -116,7 +116,7 @@ void buildShotSpark(GameObject& root) {
     look.art = kSparkFlashArt;
     look.sortingOrder = 5;
     burst(root, {14, 6.0f, 0.28f, 0.22f, 0.0f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 0}, 2.0f});
-    voice(root, sounds::kHit, 0.8f);
+    voice(root, sounds::kHit, 0.9f);
 }
 
 // The hero is hit: a white-blue crackle off the hull, in the ship's own colours, never an enemy's red.
