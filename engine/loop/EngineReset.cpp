@@ -1,6 +1,7 @@
 #include "engine/loop/EngineReset.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@ void resetAll() {
     Screen::reset();
     Application::quitRequested = false;
     Application::focused = true;
+    Device::reset();
     Log::clear();
     Log::forgetReported();
 }

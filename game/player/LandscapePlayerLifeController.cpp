@@ -1,5 +1,6 @@
 #include "game/player/LandscapePlayerLifeController.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/presentation/Renderer.h"
@@ -61,6 +62,7 @@ void LandscapePlayerLifeController::GetDamage(float damage) {
         return;
     }
     if (damage > 0) {
+        Device::vibrate(Device::kHitPulseMs);
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
         if (materialesVivos())
             for (Material* m : materials) m->color = Color::red();
@@ -76,6 +78,7 @@ void LandscapePlayerLifeController::HealthShip(float health) {
 }
 
 void LandscapePlayerLifeController::MainPlayerDestruction() {
+    Device::vibrate(Device::kDeathPulseMs);
     if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
     returnToPool(gameObject());
 }

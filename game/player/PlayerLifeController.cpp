@@ -1,5 +1,6 @@
 #include "game/player/PlayerLifeController.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/presentation/Renderer.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,7 @@ void PlayerLifeController::GetDamage(float damage) {
         return;
     }
     if (damage > 0) {
+        Device::vibrate(Device::kHitPulseMs);
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
         if (materialesVivos())
             for (Material* m : materials) m->color = Color::red();
@@ -74,6 +76,7 @@ void PlayerLifeController::HealthShip(float health) {
 }
 
 void PlayerLifeController::MainPlayerDestruction() {
+    Device::vibrate(Device::kDeathPulseMs);
     if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
     returnToPool(gameObject());
 }
