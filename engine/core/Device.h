@@ -11,6 +11,9 @@ public:
     static constexpr int kHitPulseMs = 40;
     static constexpr int kDeathPulseMs = 300;
 
+    // A phone in the hand: the picture fills the screen whichever way it is held, instead of turning with the scene.
+    static inline bool handheld = false;
+
     static inline std::function<void(int)> vibrateHook;
     static inline std::function<void(bool)> keepAwakeHook;
     static inline std::function<void()> exportSaveHook;
@@ -35,6 +38,7 @@ public:
         if (importSaveHook) importSaveHook();
     }
     static void reset() {
+        handheld = false;
         vibrateHook = nullptr;
         keepAwakeHook = nullptr;
         exportSaveHook = nullptr;

@@ -32,6 +32,8 @@ public:
     float frameSeconds() override;
 
 private:
+    // Whether the picture is drawn turned this frame, for a scene that is landscape or not.
+    bool turnsPicture(bool sceneLandscape);
     Vector2 toEngine(float logicalX, float logicalY) const;
     int fingerFor(SDL_FingerID id, bool create);
     void setLandscape(bool on);
@@ -46,6 +48,7 @@ private:
     SceneRenderer scene_;
     DrawList list_;
     bool landscape_ = false;
+    bool sceneLandscape_ = false;
     bool desktop_ = true;
     bool vsync_ = false;
     bool mouseDown_ = false;
