@@ -114,8 +114,8 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
     const int vertexCount = static_cast<int>(vertices_.size());
     for (size_t i = 0; i < cmds.size();) {
         const DrawCommand& c = cmds[i];
-        // Only the backdrop reaches into the bars.
-        const bool backdrop = c.layer >= 0;
+        // Only the backdrop reaches into the bars: the tiled looks, or the whole world of a scene of scenery alone.
+        const bool backdrop = c.layer >= 0 || (list.sceneryOnly && c.kind <= DrawKind::Trail);
         if (bars && clipped == backdrop) {
             SDL_RenderSetClipRect(renderer_, backdrop ? nullptr : &picture);
             clipped = !backdrop;
@@ -129,7 +129,8 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
         size_t j = i + 1;
         uint32_t count = c.indexCount;
         while (j < cmds.size() && cmds[j].text < 0 && cmds[j].blend == c.blend &&
-               cmds[j].firstIndex == c.firstIndex + count && (cmds[j].layer >= 0) == backdrop) {
+               cmds[j].firstIndex == c.firstIndex + count &&
+               (cmds[j].layer >= 0 || (list.sceneryOnly && cmds[j].kind <= DrawKind::Trail)) == backdrop) {
             count += cmds[j].indexCount;
             ++j;
         }

@@ -28,8 +28,8 @@ public:
 
     // Clears and draws the list. A quarter turn rotates the portrait canvas clockwise onto a landscape target
     // (canvas top to the right), for the desktop window of landscape scenes. On a target of another shape than the
-    // renderer's logical picture, the scene's tiled backdrop runs on into the bars beside it; everything else keeps
-    // to the picture.
+    // renderer's logical picture, the scene's tiled backdrop (the whole world, for a scene of scenery alone) runs on
+    // into the bars beside it; everything else keeps to the picture.
     void draw(const DrawList& list, bool quarterTurn);
 
     size_t cachedTexts() const { return cache_.size(); }
