@@ -48,7 +48,9 @@ private:
     SceneRenderer scene_;
     DrawList list_;
     bool landscape_ = false;
-    bool sceneLandscape_ = false;
+#if defined(__EMSCRIPTEN__)
+    bool sceneLandscape_ = false; // as the page last heard of it
+#endif
     bool desktop_ = true;
     bool vsync_ = false;
     bool mouseDown_ = false;
