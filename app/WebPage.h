@@ -13,6 +13,9 @@
 // Where the page keeps the save: a folder the page mounts on the browser's persistent storage before main runs.
 inline constexpr const char* kWebDataDirectory = "/qel-data";
 
+// Hands the device's hooks (vibration, the awake screen, the save's export and import) to the page; before any scene.
+void installBrowserDevice();
+
 // Hands the run to the browser, which calls one frame per display refresh from now on; returns at once.
 void runInBrowser(std::unique_ptr<GameRun> run, std::optional<DataDirectoryLock> lock);
 

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, error)) return runError(error);
 #if defined(__EMSCRIPTEN__)
     if (cl.dataDir.empty()) cl.dataDir = kWebDataDirectory;
+    installBrowserDevice();
 #endif
     if (!cl.dataDir.empty()) Application::setPersistentDataPath(cl.dataDir);
 

@@ -41,7 +41,7 @@ target_link_options(qel PRIVATE
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/sdl-deps.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=qel_sdl_helpers
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,addRunDependency,removeRunDependency
-  -sEXPORTED_FUNCTIONS=_main,_qel_dump_state,_qel_frame_times,_qel_save_path,_qel_import_save)
+  -sEXPORTED_FUNCTIONS=_main,_qel_dump_state,_qel_frame_times,_qel_save_path,_qel_import_save,_qel_language,_qel_set_phone,_qel_pause)
 # Nothing of the builder's machine in the output: source paths relative, the data package's id made from its bytes.
 target_compile_options(qel PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 add_custom_command(TARGET qel POST_BUILD

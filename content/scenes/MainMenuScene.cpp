@@ -18,6 +18,7 @@
 #include "content/texts/MainMenuTexts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/presentation/Renderer.h"
@@ -184,6 +185,14 @@ Button& button(GameObject& parent, const char* name, const char* key, Vector2 po
     auto& b = g.addComponent<Button>();
     b.onClick.push_back(std::move(onClick));
     return b;
+}
+
+// The save carried out of the game and back in, on a device that can hand files to the player.
+void saveTransferRow(GameObject& settingsPanel) {
+    button(settingsPanel, "ButtonExportSave", "exportSave", {-215, -705}, {410, 130}, kBlue, [] { Device::exportSave(); },
+           46);
+    button(settingsPanel, "ButtonImportSave", "importSave", {215, -705}, {410, 130}, kBlue, [] { Device::importSave(); },
+           46);
 }
 
 // A full-screen panel that fades with "mostrarMenu".
@@ -470,7 +479,8 @@ void buildMainMenu(Scene& scene) {
     GameObject& settingsCanvas = canvas(scene, "SettingsCanvas", 6, false);
     Animator& settingsPanel = panel(settingsCanvas, "SettingsPanel");
     GameObject& sp = settingsPanel.gameObject();
-    card(sp, "SettingsCard", {0, -150}, {900, 1080});
+    const bool carriesSaves = Device::carriesSaves();
+    card(sp, "SettingsCard", carriesSaves ? Vector2{0, -195} : Vector2{0, -150}, {900, carriesSaves ? 1190.0f : 1080.0f});
     label(sp, "SettingsHeading", "settings", {0, 300}, {860, 90}, 64, kAccent, true);
     label(sp, "LanguageHeading", "language", {0, 180}, {860, 70}, 46, kMuted);
     Button& english = button(sp, "ButtonEnglish", "", {0, 60}, {680, 140}, kBlue, [st] {
@@ -485,7 +495,8 @@ void buildMainMenu(Scene& scene) {
     Button& clear = button(sp, "ButtonClearData", "clear", {0, -300}, {680, 130}, {0.45f, 0.14f, 0.16f, 1}, [st] {
         if (auto* s = st.get()) s->buttonClearSavedData();
     }, 52);
-    button(sp, "ButtonBackFromSettings", "back", {0, -800}, {420, 120}, kGrey, [in] {
+    if (carriesSaves) saveTransferRow(sp);
+    button(sp, "ButtonBackFromSettings", "back", {0, carriesSaves ? -870.0f : -800.0f}, {420, 120}, kGrey, [in] {
         if (auto* m = in.get()) m->desactivaModoSettings();
     }, 50);
     // The player's volumes, comfort and text size, on an overlay of their own beside Back.

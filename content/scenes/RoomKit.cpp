@@ -53,6 +53,7 @@ RoomCamera buildRoomCamera(Scene& scene, const char* moveClip, float moveVolume)
     camera.orthographic = false;
     camera.fieldOfView = 80;
     camera.backgroundColor = {0.01f, 0.01f, 0.03f, 1};
+    camera.sceneryOnly = true;
     auto& moveSound = cam.addComponent<AudioSource>();
     moveSound.clip = moveClip;
     moveSound.volume = moveVolume;

@@ -25,6 +25,8 @@ constexpr SceneText kMainMenuTexts[] = {
     {"start", "Start Mission", "Iniciar Misión"},
     {"language", "Language", "Idioma"},
     {"clear", "Clear Saved Game", "Borrar Partida"},
+    {"exportSave", "Export Save", "Exportar Partida"},
+    {"importSave", "Import Save", "Importar Partida"},
     {"look", "Hero Look", "Aspecto"},
     {"lookNew", "New", "Nuevo"},
     {"lookClassic", "Classic", "Clásico"},

@@ -1,6 +1,7 @@
 #include "engine/loop/EngineReset.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/MotionBlend.h"
 #include "engine/core/Preferences.h"
@@ -31,6 +32,7 @@ void resetAll() {
     Application::quitRequested = false;
     Application::focused = true;
     Preferences::reset();
+    Device::reset();
     Log::clear();
     Log::forgetReported();
 }

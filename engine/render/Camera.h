@@ -12,6 +12,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.01f, 0.01f, 0.04f, 1.0f};
+    // Everything it sees is scenery (a menu room, no play): a screen wider or taller than the picture may show more
+    // of all of it, not only of the tiled backdrop.
+    bool sceneryOnly = false;
 
     // The active camera on an object tagged "MainCamera".
     static Camera* main();

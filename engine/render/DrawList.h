@@ -70,6 +70,8 @@ struct DrawCommand {
 class DrawList {
 public:
     Color background{0, 0, 0, 1};
+    // The world's commands are all scenery (the camera's sceneryOnly), free to run past the picture like the backdrop.
+    bool sceneryOnly = false;
 
     // Empties the list but keeps every buffer, so a steady frame allocates nothing.
     void clear();

@@ -173,6 +173,7 @@ void SceneRenderer::build(DrawList& out) {
     Camera* cam = Camera::main();
     haveCamera_ = cam != nullptr;
     out.background = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    out.sceneryOnly = cam && cam->sceneryOnly;
     if (cam) {
         proj_.setUp(*cam);
         collectWorld();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -100,10 +101,20 @@ void GameController::controlaReseteoVidaAliados() {
     }
 }
 
+void GameController::onDestroy() {
+    if (holdsAwake_) Device::releaseAwake();
+    holdsAwake_ = false;
+}
+
 // ---------------------------------------------------------------- first activation
 
 void GameController::onStart() {
     muerteJugador = false;
+    // A stage is played without touching the screen for long stretches; the results screen is not.
+    if (!isResultsScreenScene) {
+        Device::holdAwake();
+        holdsAwake_ = true;
+    }
 
     if (templateplayer) InstanciaMainPlayer = SpawnMainPlayer();
 

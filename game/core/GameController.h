@@ -74,6 +74,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
     // Operations for other components and scene events.
     static void reseteaContadorDialogo();
@@ -101,4 +102,5 @@ public:
 
 private:
     void muestraVidas();
+    bool holdsAwake_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/player/LandscapePlayerLifeController.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,7 @@ void LandscapePlayerLifeController::GetDamage(float damage) {
         return;
     }
     if (damage > 0) {
+        Device::vibrate(Device::kHitPulseMs);
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
         hitTint.hit(Color::red());
     }
@@ -65,6 +67,7 @@ void LandscapePlayerLifeController::HealthShip(float health) {
 }
 
 void LandscapePlayerLifeController::MainPlayerDestruction() {
+    Device::vibrate(Device::kDeathPulseMs);
     if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
     returnToPool(gameObject());
 }

@@ -1,5 +1,6 @@
 #include "game/player/PlayerLifeController.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/Renderer.h"
@@ -47,6 +48,7 @@ void PlayerLifeController::GetDamage(float damage) {
         return;
     }
     if (damage > 0) {
+        Device::vibrate(Device::kHitPulseMs);
         if (hitEffectVFX) spawnFromPool(*hitEffectVFX, transform().position(), Quaternion::identity(), &transform());
         hitTint.hit(Color::red());
     }
@@ -62,6 +64,7 @@ void PlayerLifeController::HealthShip(float health) {
 }
 
 void PlayerLifeController::MainPlayerDestruction() {
+    Device::vibrate(Device::kDeathPulseMs);
     if (destructionVFX) spawnFromPool(*destructionVFX, transform().position(), Quaternion::identity());
     returnToPool(gameObject());
 }

@@ -69,8 +69,27 @@ SdlPainter::~SdlPainter() {
 }
 
 SDL_FPoint SdlPainter::place(Vector2 p, bool quarterTurn) const {
-    if (quarterTurn) return SDL_FPoint{canvasHeight_ - p.y, p.x};
-    return SDL_FPoint{p.x, p.y};
+    if (quarterTurn) return SDL_FPoint{canvasHeight_ - p.y + shift_.x, p.x + shift_.y};
+    return SDL_FPoint{p.x + shift_.x, p.y + shift_.y};
+}
+
+bool SdlPainter::openBars(SDL_Rect& picture, SDL_Rect& savedViewport) {
+    int lw = 0, lh = 0, ow = 0, oh = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw <= 0 || lh <= 0 || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx <= 0 || sy <= 0) return false;
+    // The whole target in logical pixels; the picture sits centred in it, as the logical size letterboxes it.
+    const float fw = static_cast<float>(ow) / sx, fh = static_cast<float>(oh) / sy;
+    const float bx = (fw - static_cast<float>(lw)) * 0.5f, by = (fh - static_cast<float>(lh)) * 0.5f;
+    if (bx < 1 && by < 1) return false;
+    SDL_RenderGetViewport(renderer_, &savedViewport);
+    const SDL_Rect whole{0, 0, static_cast<int>(SDL_ceilf(fw)), static_cast<int>(SDL_ceilf(fh))};
+    SDL_RenderSetViewport(renderer_, &whole);
+    shift_ = {SDL_floorf(bx), SDL_floorf(by)};
+    picture = {static_cast<int>(shift_.x), static_cast<int>(shift_.y), lw, lh};
+    return true;
 }
 
 void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
@@ -84,6 +103,9 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
+    SDL_Rect picture{}, savedViewport{};
+    const bool bars = openBars(picture, savedViewport);
+    bool clipped = false;
     vertices_.clear();
     for (const DrawVertex& v : list.vertices()) vertices_.push_back(SDL_Vertex{place(v.position, quarterTurn), toSdl(v.color), {0, 0}});
 
@@ -92,6 +114,12 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
     const int vertexCount = static_cast<int>(vertices_.size());
     for (size_t i = 0; i < cmds.size();) {
         const DrawCommand& c = cmds[i];
+        // Only the backdrop reaches into the bars: the tiled looks, or the whole world of a scene of scenery alone.
+        const bool backdrop = c.layer >= 0 || (list.sceneryOnly && c.kind <= DrawKind::Trail);
+        if (bars && clipped == backdrop) {
+            SDL_RenderSetClipRect(renderer_, backdrop ? nullptr : &picture);
+            clipped = !backdrop;
+        }
         if (c.text >= 0) {
             drawText(list.text(c.text), quarterTurn);
             ++i;
@@ -101,7 +129,8 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
         size_t j = i + 1;
         uint32_t count = c.indexCount;
         while (j < cmds.size() && cmds[j].text < 0 && cmds[j].blend == c.blend &&
-               cmds[j].firstIndex == c.firstIndex + count) {
+               cmds[j].firstIndex == c.firstIndex + count &&
+               (cmds[j].layer >= 0 || (list.sceneryOnly && cmds[j].kind <= DrawKind::Trail)) == backdrop) {
             count += cmds[j].indexCount;
             ++j;
         }
@@ -111,6 +140,10 @@ void SdlPainter::draw(const DrawList& list, bool quarterTurn) {
                                static_cast<int>(count));
         i = j;
     }
+    if (!bars) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &savedViewport);
+    shift_ = {0, 0};
 }
 
 void SdlPainter::drawDirect(const DrawList& list, bool quarterTurn) {

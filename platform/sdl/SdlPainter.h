@@ -27,7 +27,9 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Clears and draws the list. A quarter turn rotates the portrait canvas clockwise onto a landscape target
-    // (canvas top to the right), for the desktop window of landscape scenes.
+    // (canvas top to the right), for the desktop window of landscape scenes. On a target of another shape than the
+    // renderer's logical picture, the scene's tiled backdrop (the whole world, for a scene of scenery alone) runs on
+    // into the bars beside it; everything else keeps to the picture.
     void draw(const DrawList& list, bool quarterTurn);
 
     size_t cachedTexts() const { return cache_.size(); }
@@ -49,6 +51,8 @@ private:
     void drawText(const DrawText& t, bool quarterTurn);
     SDL_FPoint place(Vector2 p, bool quarterTurn) const;
     void drawDirect(const DrawList& list, bool quarterTurn);
+    // Opens the whole target to drawing, the picture where the logical size puts it; false when it has no bars.
+    bool openBars(SDL_Rect& picture, SDL_Rect& savedViewport);
 
     SDL_Renderer* renderer_;
     TtfMetrics metrics_;
@@ -63,6 +67,7 @@ private:
     std::vector<TextEntry> cache_;
     uint64_t frame_ = 0;
     float canvasHeight_ = 1920;
+    SDL_FPoint shift_{0, 0}; // the picture's corner in the opened target, in logical pixels
 };
 
 // Renders the list on a software surface of the canvas size (turned a quarter, as the desktop window shows landscape

@@ -3,12 +3,16 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 #include <SDL_image.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -294,9 +298,26 @@ void SdlPlatform::waitForNextFrame() {
     // In the browser, the page's animation frames set the pace.
 }
 
+bool SdlPlatform::turnsPicture(bool sceneLandscape) {
+#if defined(__EMSCRIPTEN__)
+    // The page hears of every change of the scene's shape: it asks the phone to turn and shows its card.
+    if (sceneLandscape != sceneLandscape_) {
+        sceneLandscape_ = sceneLandscape;
+        EM_ASM({ if (Module.qelSceneShape) Module.qelSceneShape($0); }, sceneLandscape ? 1 : 0);
+    }
+    // A phone's page fills its screen whichever way it is held: the picture turns with the canvas's shape, not
+    // the scene's, and the page says when the two differ.
+    if (Device::handheld) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) return w > h;
+    }
+#endif
+    return desktop_ && sceneLandscape;
+}
+
 void SdlPlatform::present() {
     const Camera* cam = Camera::main();
-    setLandscape(desktop_ && cam && cam->rolledToLandscape());
+    setLandscape(turnsPicture(cam && cam->rolledToLandscape()));
     scene_.build(list_);
     if (!frame_ || !frame_->draw(list_, landscape_)) {
         frame_.reset();

@@ -33,6 +33,8 @@ public:
     float frameSeconds() override;
 
 private:
+    // Whether the picture is drawn turned this frame, for a scene that is landscape or not.
+    bool turnsPicture(bool sceneLandscape);
     Vector2 toEngine(float logicalX, float logicalY) const;
     int fingerFor(SDL_FingerID id, bool create);
     void setLandscape(bool on);
@@ -48,6 +50,9 @@ private:
     SceneRenderer scene_;
     DrawList list_;
     bool landscape_ = false;
+#if defined(__EMSCRIPTEN__)
+    bool sceneLandscape_ = false; // as the page last heard of it
+#endif
     bool desktop_ = true;
     bool vsync_ = false;
     bool mouseDown_ = false;

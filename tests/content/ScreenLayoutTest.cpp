@@ -16,6 +16,7 @@
 #include "content/scenes/Stage2Scene.h"
 #include "content/scenes/Stage3Scene.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Device.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/FinalResultsScreenController.h"
@@ -236,6 +237,14 @@ protected:
         r->activaPantallaResultados();
         t.play(15); // the figures count up into the score
     }
+    // The settings as the browser shows them, with the save's export and import.
+    static void settingsWithSaveButtons(ScreenLayoutTest& t) {
+        t.tap();
+        t.play(4);
+        if (!t.click("ButtonSettings")) t.fault("no settings button");
+        t.play(2);
+        if (!Runtime::get().find("ButtonExportSave")) t.fault("no export button on a device that carries saves");
+    }
     static void savedGamePanel(ScreenLayoutTest& t) {
         t.tap();
         t.play(4);
@@ -255,6 +264,10 @@ TEST_F(ScreenLayoutTest, EveryScreenKeepsItsTextsInsideTheirBoxesInBothLanguages
             visit(language, kLanguageSelectSceneName, 3);
             writeSave(language);
             visit(language, kMainMenuSceneName, 2, &savedGamePanel);
+            Device::exportSaveHook = [] {};
+            Device::importSaveHook = [] {};
+            visit(language, kMainMenuSceneName, 2, &settingsWithSaveButtons);
+            Device::reset();
             visit(language, kOpeningSceneName, 40);
             visit(language, kStage1SceneName, 4, &pauseMidStage);
             visit(language, kIntro2SceneName, 30);

@@ -1,8 +1,10 @@
 // The browser build as a phone plays it: Debian's chromium, headless, with a phone's screen and touch. From a fresh
 // browser profile: the splash, the language screen, the menu's door and buttons, the opening's banner closed by a
-// double tap and a tap on to stage 1, a drag of the ship, the stage's timer, the sound after the first touch, a
-// screenshot; then a reload that finds the save, the save's export, a file that is no save refused, and a save of
-// the desktop game imported and read. The page as an app: its manifest and icons, the browser's installability
+// double tap and a tap on to stage 1, a drag of the ship, the stage's timer, the sound after the first touch, the
+// backdrop in the bars of a tall screen, the screen kept awake; then a reload that finds the save, nothing of the page
+// over the game, the save's export and import through the game's own settings (a file that is no save refused, a
+// save of the desktop game imported and read). The turn card of a scene held the wrong way, on an upright and a
+// sideways phone, and none on a desktop. The page as an app: its manifest and icons, the browser's installability
 // check, and a start with the server gone once the service worker holds the files.
 //   node phone.mjs BUILD_DIR SOURCE_DIR OUT_DIR
 import http from 'node:http';
@@ -113,6 +115,52 @@ function ship(s) {
   return o && o.position;
 }
 
+// Mean brightness (0..255) and the share of lit pixels of each band (CSS pixels) of the page's screenshot.
+async function bandLevels(p, bands) {
+  const png = await p.screenshot({ encoding: 'base64' });
+  return p.evaluate(async (png, bands) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + png;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const k = img.width / innerWidth;
+    return bands.map(b => {
+      const d = g.getImageData(Math.round(b.x * k), Math.round(b.y * k), Math.max(1, Math.round(b.w * k)),
+                               Math.max(1, Math.round(b.h * k))).data;
+      let sum = 0, lit = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        const l = (d[i] + d[i + 1] + d[i + 2]) / 3;
+        sum += l;
+        if (l > 8) lit++;
+      }
+      return { mean: sum / (d.length / 4), lit: lit / (d.length / 4) };
+    });
+  }, png, bands);
+}
+// Beyond the 9:16 picture (turned on a screen held sideways) a screen of another shape has bars: each bar shows the
+// scene's backdrop, about as bright as the picture's band beside it, not black.
+async function barsFilled(p, view) {
+  const { width: w, height: h } = view;
+  const across = w > h; // the bars stand at the sides
+  const bar = across ? (w - h * 16 / 9) / 2 : (h - w * 16 / 9) / 2;
+  if (bar < 8) return { ok: true, what: 'no bars' };
+  const inset = 4, depth = Math.min(bar - inset, 60);
+  const bands = across
+    ? [{ x: 0, y: 0, w: depth, h }, { x: bar + inset, y: 0, w: depth, h },
+       { x: w - depth, y: 0, w: depth, h }, { x: w - bar - inset - depth, y: 0, w: depth, h }]
+    : [{ x: 0, y: 0, w, h: depth }, { x: 0, y: bar + inset, w, h: depth },
+       { x: 0, y: h - depth, w, h: depth }, { x: 0, y: h - bar - inset - depth, w, h: depth }];
+  const [a, pa, b, pb] = await bandLevels(p, bands);
+  const fills = (bar, beside) => bar.lit > 0 && bar.mean > 0.5 && bar.mean >= 0.25 * beside.mean;
+  return { ok: fills(a, pa) && fills(b, pb),
+           what: `bars ${a.mean.toFixed(1)} and ${b.mean.toFixed(1)}, the picture beside them ` +
+                 `${pa.mean.toFixed(1)} and ${pb.mean.toFixed(1)}` };
+}
+
 try {
   cdp = await page.createCDPSession();
   await page.goto(base);
@@ -221,6 +269,9 @@ try {
       .then(() => true, () => false);
     check(kept, 'the settings are copied to the browser storage');
     await page.screenshot({ path: path.join(outDir, 'phone-stage1.png') });
+    const fill = await barsFilled(page, phone);
+    check(fill.ok, `at ${phone.width} x ${phone.height} the stage's backdrop fills the bars (${fill.what})`);
+    check(await page.evaluate(() => window.qel.awake()), 'the stage keeps the screen awake');
     const times = await page.evaluate(() => window.qel.frameTimes());
     fs.writeFileSync(path.join(outDir, 'frame-times.json'), JSON.stringify(times, null, 2) + '\n');
     console.log(`frame times over the last ${times.frames} frames: engine ${times.tickMeanMs.toFixed(3)} ms ` +
@@ -240,19 +291,130 @@ try {
   check(s && s.scene === 'QelMainMenu', `with a save the splash leads to the main menu (scene ${s && s.scene})`);
   check(s && s.settings && s.settings.screenShake === false, 'the reload finds the settings in the browser storage');
 
+  // Nothing of the page stays over the game: every element beside the canvas is hidden or empty.
+  const over = await page.evaluate(() => [...document.body.children]
+    .filter(e => e.id !== 'canvas' && e.tagName !== 'SCRIPT' && getComputedStyle(e).display !== 'none' &&
+                 e.textContent.trim() !== '')
+    .map(e => e.id || e.tagName));
+  check(over.length === 0, `the page keeps nothing over the game (${over.join(', ') || 'nothing'})`);
+
+  // The save goes out and comes in through the game's own settings, in the game's language (Spanish here).
+  const since = s.frame;
+  const door = await until('the door', s => s.scene === 'QelMainMenu' && s.frame - since > 60 &&
+                                            s.ui.some(e => e.name === 'TapText') ? [540, 960] : null);
+  const menuFill = await barsFilled(page, phone);
+  check(menuFill.ok, `the menu's room fills the bars (${menuFill.what})`);
+  if (door.v) await tap(door.v);
+  async function tapButton(text) {
+    const from = (await state()).frame;
+    const found = await until(text, s => {
+      const b = s.frame > from + 20 && button(s, text);
+      return b ? centre(b) : null;
+    }, 30);
+    if (check(found.v, `${text} shows up to be tapped (scene ${found.s && found.s.scene})`)) await tap(found.v);
+    return !!found.v;
+  }
+  await page.evaluate(() => {
+    // The export's download is caught here: headless chromium would only drop it.
+    window.qelDownloaded = null;
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) window.qelDownloaded = this.download;
+      else click.call(this);
+    };
+  });
+  if (await tapButton('Ajustes') && await tapButton('Exportar Partida')) {
+    const name = await page.waitForFunction(() => window.qelDownloaded, { timeout: 10000 })
+      .then(h => h.jsonValue(), () => null);
+    check(name && name === (await page.evaluate(() => window.qel.savePath().split('/').pop())),
+          `the settings' export hands out the save (${name})`);
+    await page.screenshot({ path: path.join(outDir, 'phone-settings.png') });
+  }
+
   // A file that is no save changes nothing; the desktop game's save is taken, and read after the reload.
   const junk = await page.evaluate(() => window.qel.importSave(new TextEncoder().encode('not a save')));
   check(junk === false, 'a file that is no save is refused');
   const still = await page.evaluate(() => Array.from(window.qel.saveBytes() || []));
   check(still.length === saved.length && still.every((b, i) => b === saved[i]), 'a refused file leaves the save');
-  const desktop = fs.readFileSync(path.join(sourceDir, 'tests/game/persistence/data/played-stage2.save'));
+  const desktopSave = 'tests/game/persistence/data/played-stage2.save';
+  const desktop = fs.readFileSync(path.join(sourceDir, desktopSave));
+  const chooser = page.waitForFileChooser({ timeout: 15000 }).catch(() => null);
   const reloaded = page.waitForNavigation({ timeout: 60000 }).then(() => true, () => false);
-  const took = await page.evaluate(bytes => window.qel.importSave(new Uint8Array(bytes)), Array.from(desktop));
-  check(took === true, 'a save of the desktop game is taken');
+  if (await tapButton('Importar Partida')) {
+    const picker = await chooser;
+    if (check(picker, 'the settings\' import asks for a file')) await picker.accept([path.resolve(sourceDir, desktopSave)]);
+  }
   check(await reloaded && await started(), 'the page starts again from the imported save');
   ({ s } = await until('the imported save', s => s.shared['MasterDialogController.puntosAlmacenados'] === 45210));
   check(s && s.shared['MasterDialogController.puntosAlmacenados'] === 45210,
         'the game reads the imported save (its stored score 45210)');
+
+  // A scene held the wrong way, on a fresh profile (so in English): the landscape stage on an upright phone shows the
+  // turn card over the paused scene; turned, the stage plays and fills the screen; upright again the card is back,
+  // and a tap plays it as held. A portrait scene on a phone held sideways asks the same. A desktop browser shows no
+  // card and keeps the turned picture.
+  const fresh = await browser.createBrowserContext();
+  const frameOf = p => p.evaluate(() => window.qel.dumpState().frame);
+  const card = p => p.evaluate(() => window.qel.turnCard());
+  async function open(view, query) {
+    const p = await fresh.newPage();
+    await p.setViewport(view);
+    p.on('pageerror', e => log.push('page error: ' + e.message));
+    await p.goto(base + query);
+    await p.waitForFunction(() => window.qel && (window.qel.started || window.qel.ended !== null), { timeout: 120000 });
+    await sleep(1500);
+    return p;
+  }
+  async function runs(p) {
+    const f = await frameOf(p);
+    await sleep(600);
+    return (await frameOf(p)) > f;
+  }
+  const sideways = { ...phone, width: phone.height, height: phone.width };
+  const snake = await open(phone, '?scene=QelPScene2-FP');
+  let shown = await card(snake);
+  check(shown && shown.includes('Turn your phone'), `the landscape stage on an upright phone shows the turn card (${shown})`);
+  check(!await runs(snake), 'the scene holds still under the card');
+  await snake.setViewport(sideways);
+  await sleep(500);
+  check(await card(snake) === null && await runs(snake), 'turned, the card goes and the stage plays');
+  await sleep(1500);
+  let fill = await barsFilled(snake, sideways);
+  check(fill.ok, `turned, the stage fills the screen (${fill.what})`);
+  await snake.screenshot({ path: path.join(outDir, 'phone-stage2-turned.png') });
+  await snake.setViewport(phone);
+  await sleep(500);
+  check(await card(snake) !== null, 'upright again, the card is back');
+  const snakeCdp = await snake.createCDPSession();
+  await snakeCdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 200, y: 450, id: 1 }] });
+  await sleep(60);
+  await snakeCdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(500);
+  check(await card(snake) === null && await runs(snake), 'a tap on the card plays the stage as the phone is held');
+  fill = await barsFilled(snake, phone);
+  check(fill.ok, `played as held, the stage fills the upright screen (${fill.what})`);
+  await snake.screenshot({ path: path.join(outDir, 'phone-stage2-upright.png') });
+  await snake.close();
+
+  const portrait = await open(sideways, '?scene=QelPScene1-FP');
+  shown = await card(portrait);
+  check(shown && shown.includes('Turn your phone'), `a portrait stage on a phone held sideways shows the card (${shown})`);
+  await portrait.close();
+
+  // The other phone of the check, at its own shape.
+  const small = { ...phone, width: 390, height: 844, deviceScaleFactor: 3 };
+  const other = await open(small, '?scene=QelPScene1-FP');
+  await sleep(2000);
+  fill = await barsFilled(other, small);
+  check(await card(other) === null && fill.ok, `at 390 x 844 stage 1 fills the bars (${fill.what})`);
+  await other.screenshot({ path: path.join(outDir, 'phone-390x844-stage1.png') });
+  await other.close();
+
+  const desk = await open({ width: 1280, height: 720 }, '?scene=QelPScene2-FP');
+  check(await desk.evaluate(() => !window.qel.phone) && await card(desk) === null && await runs(desk),
+        'a desktop browser shows no card and plays the landscape stage');
+  await desk.close();
+  await fresh.close();
 
   // The page as an app: a manifest with what an install needs, icons of the sizes it names, and the browser's own
   // installability check passed.

@@ -5,6 +5,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/OpeningScene.h"
 #include "content/sounds/GameSounds.h"
+#include "engine/core/Device.h"
 #include "engine/presentation/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
@@ -156,6 +157,36 @@ TEST_F(MainMenuSceneTest, ModesMoveTheCameraToTheirSpotsAndBackMovesReverseThem)
     EXPECT_FALSE(menu->bloqueaPulsacion);
     tap(); // and it opens again
     EXPECT_TRUE(menu->bloqueaPulsacion);
+}
+
+// Where the device hands files to the player (the browser), the settings carry the save out and in, in the game's
+// language; elsewhere the panel is as it was.
+TEST_F(MainMenuSceneTest, TheSettingsCarryTheSaveOutAndInWhereTheDeviceCan) {
+    for (bool carries : {false, true}) {
+        SCOPED_TRACE(carries ? "a device that carries saves" : "a desktop");
+        int exported = 0, imported = 0;
+        if (carries) {
+            Device::exportSaveHook = [&exported] { ++exported; };
+            Device::importSaveHook = [&imported] { ++imported; };
+        }
+        HUDTextLanguageController::idiomaDelJuego = "ES";
+        open();
+        openDoorAndEnter();
+        ASSERT_TRUE(click("ButtonSettings"));
+        runSeconds(2);
+        EXPECT_EQ(click("ButtonExportSave"), carries);
+        EXPECT_EQ(click("ButtonImportSave"), carries);
+        EXPECT_EQ(exported, carries ? 1 : 0);
+        EXPECT_EQ(imported, carries ? 1 : 0);
+        if (carries) {
+            EXPECT_EQ(Runtime::get().find("ButtonExportSave")->getComponent<Text>()->text, "Exportar Partida");
+            EXPECT_EQ(Runtime::get().find("ButtonImportSave")->getComponent<Text>()->text, "Importar Partida");
+        }
+        EXPECT_TRUE(click("ButtonBackFromSettings"));
+        runSeconds(2);
+        EXPECT_FALSE(menu->scriptSettings.get()->enabled());
+        Device::reset();
+    }
 }
 
 TEST_F(MainMenuSceneTest, NewGameOnNormalStartsTheMissionAndAsksForTheOpening) {

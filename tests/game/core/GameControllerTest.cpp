@@ -1,6 +1,7 @@
 // The stage controller: stage start from the shared state, ship spawn, extra lives, timer, HUD, game over.
 #include "game/core/GameController.h"
 
+#include "engine/core/Device.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/AnimatorBuilder.h"
 #include "engine/ui/Widgets.h"
@@ -113,6 +114,23 @@ TEST_F(GameControllerTest, StageStartRestoresTheSharedState) {
     EXPECT_EQ(scoreText->text, "4321");
     EXPECT_EQ(livesText->text, "x 3");
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// The screen stays awake while a stage plays, and is let go when it goes; the results screen holds nothing.
+TEST_F(GameControllerTest, AStageKeepsTheScreenAwakeUntilItIsUnloaded) {
+    for (bool results : {false, true}) {
+        SCOPED_TRACE(results ? "results screen" : "stage");
+        std::vector<bool> asked;
+        Device::keepAwakeHook = [&asked](bool on) { asked.push_back(on); };
+        load({});
+        gc->isResultsScreenScene = results;
+        frame();
+        EXPECT_EQ(Device::keptAwake(), !results);
+        loadScene([](Scene&) {});
+        frame();
+        EXPECT_FALSE(Device::keptAwake());
+        EXPECT_EQ(asked, results ? std::vector<bool>{} : (std::vector<bool>{true, false}));
+    }
 }
 
 TEST_F(GameControllerTest, WeaponPowerAboveOneIsKept) {

@@ -2,6 +2,7 @@
 // ended by the stage controller's restart.
 #include "game/player/LandscapePlayerLifeController.h"
 
+#include "engine/core/Device.h"
 #include "game/bosses/LandsapeGameController.h"
 #include "game/core/GameController.h"
 #include "game/core/PoolHelpers.h"
@@ -81,6 +82,18 @@ TEST_F(LandscapePlayerLifeTest, AHitFlashesAndWobblesTheShipAboutItsFacing) {
         EXPECT_NEAR(hull().g, kLandscapeHull.g, 1e-2f);
         EXPECT_FLOAT_EQ(GameController::MainPlayerHealth, 4);
     }
+}
+
+TEST_F(LandscapePlayerLifeTest, TheDeviceVibratesOnAHitAndLongerOnTheLoss) {
+    std::vector<int> pulses;
+    Device::vibrateHook = [&pulses](int ms) { pulses.push_back(ms); };
+    load();
+    life->GetDamage(1);
+    life->GetDamage(1); // shielded
+    EXPECT_EQ(pulses, std::vector<int>{Device::kHitPulseMs});
+    frames(120);
+    life->GetDamage(10);
+    EXPECT_EQ(pulses, (std::vector<int>{Device::kHitPulseMs, Device::kDeathPulseMs}));
 }
 
 TEST_F(LandscapePlayerLifeTest, WithoutItsShieldTimeOnTheTemplateAHitShieldsForOneFrame) {

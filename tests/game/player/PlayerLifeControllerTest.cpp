@@ -1,4 +1,5 @@
 // The ship's life: hit flash and fade, invulnerable wobble, healing, and the death booked once.
+#include "engine/core/Device.h"
 #include "engine/presentation/Renderer.h"
 #include "game/core/FPPoolID.h"
 #include "game/core/GameController.h"
@@ -99,6 +100,23 @@ TEST_F(PlayerLifeTest, AHitFlashesRedMakesTheShipWobbleInvulnerablyThenAllSettle
     EXPECT_NEAR(mat(1).color.b, kTrim.b, 1e-2f);
     EXPECT_EQ(GameController::MainPlayerHealth, 4);
     EXPECT_EQ(GameController::MAXMainPlayerHealth, 5);
+}
+
+// The phone's motor: a short pulse for a hit that lands, a long one for the ship lost, nothing for a hit the shield
+// takes or for a zero hit.
+TEST_F(PlayerLifeTest, TheDeviceVibratesOnAHitAndLongerOnTheLoss) {
+    std::vector<int> pulses;
+    Device::vibrateHook = [&pulses](int ms) { pulses.push_back(ms); };
+    load();
+    life->GetDamage(1);
+    life->GetDamage(1); // shielded
+    EXPECT_EQ(pulses, std::vector<int>{Device::kHitPulseMs});
+    frames(60);
+    life->GetDamage(0);
+    EXPECT_EQ(pulses.size(), 1u);
+    frames(60);
+    life->GetDamage(10);
+    EXPECT_EQ(pulses, (std::vector<int>{Device::kHitPulseMs, Device::kDeathPulseMs}));
 }
 
 TEST_F(PlayerLifeTest, TheSecondHitOfAFrameIsIgnoredAndAZeroHitOnlyShields) {
