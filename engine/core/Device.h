@@ -3,6 +3,8 @@
 // game can ask which ones are there (the settings panel shows the save's buttons only where they work).
 #pragma once
 
+#include "engine/core/Preferences.h"
+
 #include <functional>
 
 class Device {
@@ -19,8 +21,9 @@ public:
     static inline std::function<void()> exportSaveHook;
     static inline std::function<void()> importSaveHook;
 
+    // Only while the player's settings allow it.
     static void vibrate(int ms) {
-        if (vibrateHook) vibrateHook(ms);
+        if (vibrateHook && vibrationEnabled()) vibrateHook(ms);
     }
     // Holds counted, so that a stage loaded before the last one is gone keeps the screen awake through the change.
     static void holdAwake() {

@@ -119,6 +119,17 @@ TEST_F(PlayerLifeTest, TheDeviceVibratesOnAHitAndLongerOnTheLoss) {
     EXPECT_EQ(pulses, (std::vector<int>{Device::kHitPulseMs, Device::kDeathPulseMs}));
 }
 
+// The settings' vibration switch silences the motor and nothing else.
+TEST_F(PlayerLifeTest, NoPulseWithVibrationOff) {
+    std::vector<int> pulses;
+    Device::vibrateHook = [&pulses](int ms) { pulses.push_back(ms); };
+    Preferences::current().vibration = false;
+    load();
+    life->GetDamage(1);
+    EXPECT_TRUE(pulses.empty());
+    EXPECT_LT(life->PlayerHealth, life->MAXPlayerHealth); // the hit itself landed
+}
+
 TEST_F(PlayerLifeTest, TheSecondHitOfAFrameIsIgnoredAndAZeroHitOnlyShields) {
     load();
     life->GetDamage(1);
