@@ -4,13 +4,12 @@
 
 #include "app/SaveCommand.h"
 #include "app/StateDump.h"
+#include "engine/core/ReplaceFile.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SettingsFile.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
 
 #include <string>
 
@@ -19,31 +18,14 @@ std::unique_ptr<GameRun> gRun;
 std::optional<DataDirectoryLock> gLock;
 std::string gReply;
 
-// A file the game writes with its own file code; once it changes, the browser's storage gets a copy.
-struct Watched {
-    std::string path;
-    // What the file looked like when it last went to the browser's storage.
-    struct timespec stamp = {};
-    off_t size = -1;
-
-    // True once when the file changed since it was last seen.
-    bool changed() {
-        struct stat st;
-        if (::stat(path.c_str(), &st) != 0) return false;
-        if (st.st_size == size && st.st_mtim.tv_sec == stamp.tv_sec && st.st_mtim.tv_nsec == stamp.tv_nsec)
-            return false;
-        size = st.st_size;
-        stamp = st.st_mtim;
-        return true;
-    }
-};
-// The save and the settings, which share the storage.
-Watched gFiles[2];
+// Every save and settings write goes through replaceFile; once one has, the browser's storage gets a copy. The
+// count is read each frame instead of the file system, whose calls cost as much as a frame's game logic here.
+unsigned long long gPersisted = 0;
 
 void persistWhenSaved() {
-    bool any = false;
-    for (Watched& w : gFiles) any = w.changed() || any;
-    if (any) EM_ASM({ Module.qelPersist(); });
+    if (replacedFiles() == gPersisted) return;
+    gPersisted = replacedFiles();
+    EM_ASM({ Module.qelPersist(); });
 }
 
 void browserFrame() {
@@ -61,10 +43,8 @@ void browserFrame() {
 void runInBrowser(std::unique_ptr<GameRun> run, std::optional<DataDirectoryLock> lock) {
     gRun = std::move(run);
     gLock = std::move(lock);
-    gFiles[0].path = SaveFile::defaultPath();
-    gFiles[1].path = SettingsFile::defaultPath();
     // Files already there came from the storage; only later writes need copying back.
-    for (Watched& w : gFiles) w.changed();
+    gPersisted = replacedFiles();
     // 0: the browser's own rate (requestAnimationFrame), which also stops while the page is hidden.
     emscripten_set_main_loop(browserFrame, 0, 0);
     EM_ASM({ Module.qelStarted(); });

@@ -45,7 +45,10 @@ void syncFolder(const std::filesystem::path& file) {
     ::fsync(fd);
     ::close(fd);
 }
+unsigned long long gReplaced = 0;
 } // namespace
+
+unsigned long long replacedFiles() { return gReplaced; }
 
 bool replaceFile(const std::string& path, std::string_view bytes, std::string& reason, ReplaceOptions options) {
     namespace fs = std::filesystem;
@@ -84,5 +87,6 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& r
     }
     // Makes the rename itself durable; a failure here leaves a complete file either way.
     syncFolder(target);
+    ++gReplaced;
     return true;
 }

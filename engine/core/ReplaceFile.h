@@ -15,5 +15,9 @@ struct ReplaceOptions {
 // failed write leaves no temporary file behind and the old file as it was.
 bool replaceFile(const std::string& path, std::string_view bytes, std::string& reason, ReplaceOptions options = {});
 
+// How many files replaceFile has replaced so far: a reader that only needs to know whether anything was written
+// (the browser page copying the data directory to its storage) compares it instead of asking the file system.
+unsigned long long replacedFiles();
+
 // What a temporary file of replaceFile's for `path` is named before its unique tail.
 inline constexpr const char* kReplaceTempSuffix = ".tmp";

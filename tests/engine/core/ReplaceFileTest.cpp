@@ -108,3 +108,20 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(contents(file), "old");
     EXPECT_EQ(entries(), 1);
 }
+
+// The count of replaced files tells a watcher that something was written: it moves with each replace that lands and
+// stays with one that fails.
+TEST_F(ReplaceFileTest, CountsTheFilesItReplaced) {
+    const fs::path file = dir_ / "a.txt";
+    std::string reason;
+    const unsigned long long before = replacedFiles();
+    ASSERT_TRUE(replaceFile(file.string(), "one", reason)) << reason;
+    ASSERT_TRUE(replaceFile(file.string(), "two", reason)) << reason;
+    EXPECT_EQ(replacedFiles(), before + 2);
+    EXPECT_FALSE(replaceFile(dir_.string(), "x", reason));
+    {
+        FileSizeLimit full;
+        EXPECT_FALSE(replaceFile(file.string(), std::string(64, 'n'), reason));
+    }
+    EXPECT_EQ(replacedFiles(), before + 2);
+}
